@@ -1,0 +1,29 @@
+/**
+ * @file
+ * The management interface of the KX family of disk arrays. Include this header alone.
+ *
+ * What holds for every function, unless it says otherwise:
+ *
+ * - It returns a ::KXResult, 0 for success, and writes an "Execute" and an "Exit" line to "apilog".
+ * - The caller owns every record and buffer. The library keeps no pointer after it returns.
+ * - A null pointer gives #QELM_E_INVALID_ARGUMENT, and exhausted memory #QELM_E_OUT_OF_MEMORY.
+ * - `name` is the name under which an array is registered (see KX_UnitAdd()). Looking it up can
+ *   give the registry's codes, #QELM_E_NO_SUCH_UNIT, and #QELM_E_WRONG_MODEL for a KX110.
+ * - It first checks that the array is the one registered (see KX_Initialize()), and talks to
+ *   controller 0, or to controller 1 when that one fails. Any exchange can give the codes of the
+ *   link and of the array.
+ * - It runs to its end on the caller's thread. Make one call at a time.
+ *
+ * The environment variable `QELM_ROOT_DIR_PATH` names the installation root.
+ */
+#ifndef QELM_QELM_H
+#define QELM_QELM_H
+
+#include <qelm/base.h>
+#include <qelm/condition.h>
+#include <qelm/library.h>
+#include <qelm/raw_access.h>
+#include <qelm/registry.h>
+#include <qelm/results.h>
+
+#endif

@@ -1,0 +1,60 @@
+/**
+ * @file
+ * The result codes.
+ *
+ * Besides the codes named here a function can pass on what the array answered:
+ *
+ * | form          | meaning                                                                |
+ * |---------------|------------------------------------------------------------------------|
+ * | `0x01KKAAQQ`  | CHECK CONDITION: sense key KK, additional sense code AA, qualifier QQ  |
+ * | `0x03FFDDDD`  | CHECK CONDITION with the array's own error: function FF, detail DDDD   |
+ * | below `0x100` | another SCSI status, such as 8 (BUSY); these overlap the codes 1 to 8  |
+ */
+#ifndef QELM_RESULTS_H
+#define QELM_RESULTS_H
+
+/** @name Every function
+ * @{ */
+#define QELM_OK 0u                     /**< Success. */
+#define QELM_E_NOT_SUPPORTED 257u      /**< The model or its microcode lacks the feature. */
+#define QELM_E_INVALID_ARGUMENT 258u   /**< A null pointer, or a value out of range. */
+#define QELM_E_INVALID_CONTROLLER 259u /**< The controller does not exist or is not usable. */
+#define QELM_E_WRONG_MODE 267u         /**< Not available in the array's configuration or mode. */
+#define QELM_E_WRONG_MODEL 279u        /**< The function does not serve this model. */
+#define QELM_E_NO_DATA 0xFFFEu         /**< The array delivered no page. */
+#define QELM_E_OUT_OF_MEMORY 0xFFFFu   /**< An allocation failed. */
+/** @} */
+
+/** @name Files
+ * @{ */
+#define QELM_E_CANNOT_OPEN 260u  /**< A file cannot be opened. */
+#define QELM_E_INVALID_FILE 261u /**< A file's content is invalid. */
+#define QELM_E_FILE_IO 265u      /**< Writing or reading a file failed. */
+#define QELM_E_NO_ROOT 268u      /**< `QELM_ROOT_DIR_PATH` is not set. */
+#define QELM_E_NO_SUCH_KEY 278u  /**< A settings file lacks the key. */
+#define QELM_E_SYSTEM 0x80000u   /**< The operating system refused a request. */
+/** @} */
+
+/** @name The unit registry
+ * @{ */
+#define QELM_E_REGISTRY_IO 1u      /**< The registry cannot be read or written. */
+#define QELM_E_REGISTRY_INVALID 2u /**< A line of the registry is invalid. */
+#define QELM_E_UNIT_EXISTS 3u      /**< The unit name is registered already. */
+#define QELM_E_NO_SUCH_UNIT 4u     /**< No unit of that name is registered. */
+#define QELM_E_UNIT_MISMATCH 5u    /**< The array is not what its registration says. */
+#define QELM_E_TOO_MANY_UNITS 6u   /**< More units than the registry, or the table, holds. */
+#define QELM_E_TOO_MANY_GROUPS 7u  /**< More than 200 groups of units. */
+#define QELM_E_RECORD_MISMATCH 8u  /**< The array is not what the record to register says. */
+/** @} */
+
+/** @name The link to a controller
+ * @{ */
+#define QELM_E_LINK_BUSY 262u          /**< The serial link is in use. */
+#define QELM_E_SEND_FAILED 0x1002u     /**< A message could not be sent. */
+#define QELM_E_PROTOCOL 0x40000u       /**< An unexpected message, or an invalid page. */
+#define QELM_E_CANNOT_CONNECT 0x60000u /**< The connection cannot be opened. */
+#define QELM_E_NO_REPLY 0x70000u       /**< The controller fell silent or hung up. */
+#define QELM_E_NO_SENSE 0x90000u       /**< A command failed, and so did asking why. */
+/** @} */
+
+#endif

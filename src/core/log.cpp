@@ -1,0 +1,121 @@
+#include "core/log.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdlib>
+#include <ctime>
+
+#include "core/files.h"
+#include "core/installation.h"
+#include "core/modify_info.h"
+#include "core/text.h"
+
+namespace qelm {
+namespace {
+
+constexpr const char* kLogDirectoryVariable = "QELM_LOG_DIR_PATH";
+constexpr size_t kMaxPathLength = 255;
+constexpr off_t kMaxLogSize = 519999;
+
+Outcome<std::string> joinLogPath(std::string_view directory, std::string_view name) {
+  std::string path = std::string{directory}.append("/").append(name);
+  if (path.size() > kMaxPathLength) return kInvalidFile;
+  return path;
+}
+
+// In the configured directory. One found in "qelm.conf" is kept in the environment from then on.
+Outcome<std::string> createLogFilePath2(std::string_view name) {
+  if (const char* directory = std::getenv(kLogDirectoryVariable)) {
+    return joinLogPath(directory, name);
+  }
+  const auto directory = ModifyInfoConverter::getModifyInfo(kConfigFile, "log", kMaxPathLength + 1);
+  if (!directory) return directory.error();
+  auto path = joinLogPath(*directory, name);
+  if (path && ::setenv(kLogDirectoryVariable, directory->c_str(), 1) != 0) return kSystemError;
+  return path;
+}
+
+// In the fallback directory, which is created when it is missing.
+Outcome<std::string> createLogFilePath(std::string_view name) {
+  const auto directory = createFullName("log");
+  if (!directory) return directory.error();
+  directoryCheck(*directory);
+  return joinLogPath(*directory, name);
+}
+
+void logRotate(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && status.st_size > kMaxLogSize) {
+    std::rename(path.c_str(), (path + ".pre").c_str());
+  }
+}
+
+// False when the file cannot be opened.
+bool appendLine(const std::string& path, std::string_view line) {
+  logRotate(path);
+  FileCreate log;
+  if (log.fileOpen(path, "a")) return false;
+  log.print(line);
+  log.print("\n");
+  return true;
+}
+
+void logput3(std::string_view name, std::string_view line) {
+  if (const auto path = createLogFilePath(name)) appendLine(*path, line);
+}
+
+}  // namespace
+
+std::string getDateString() {
+  constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return formatText("%4d %02d/%02d %3s %02d:%02d:%02d ", local.tm_year + 1900, local.tm_mon + 1,
+                    local.tm_mday, kWeekdays[local.tm_wday], local.tm_hour, local.tm_min,
+                    local.tm_sec);
+}
+
+Result logput(std::string_view name, std::string_view line) {
+  const auto path = createLogFilePath2(name);
+  if (path.error() == kNoRoot) return kNoRoot;
+  if (!path || !appendLine(*path, line)) logput3(name, line);
+  return kSuccess;
+}
+
+void apilogPut(const char* function, std::span<const uint32_t> words) noexcept {
+  logQuietly(kApiLog, [&] {
+    std::string line = getDateString() + formatText(" %-25s Execute ", function);
+    for (const uint32_t word : words) line += formatText("0x%08X ", word);
+    return line;
+  });
+}
+
+void apilogExit(const char* function, Result result) noexcept {
+  logQuietly(kApiLog, [&] {
+    return getDateString() + formatText(" %-25s Exit    0x%08x", function, result);
+  });
+}
+
+Result errlogPut(std::string_view name, std::string_view text) {
+  constexpr std::string_view kTrailer = "--- end ---\n";
+  constexpr long kTrailerStart = -static_cast<long>(kTrailer.size());
+
+  const auto path = createFullName(name);
+  if (!path) return kSuccess;
+  logRotate(*path);
+  File log = openStream(*path, "r+");
+  if (!log) log = openStream(*path, "a");
+  if (!log) return kCannotOpen;
+
+  std::array<char, kTrailer.size()> tail{};
+  const bool hasTrailer = std::fseek(log.get(), kTrailerStart, SEEK_END) == 0 &&
+                          std::fread(tail.data(), tail.size(), 1, log.get()) == 1 &&
+                          textOf(tail) == kTrailer;
+  std::fseek(log.get(), hasTrailer ? kTrailerStart : 0, SEEK_END);
+  std::fputs(std::string{text}.append("\n").append(kTrailer).c_str(), log.get());
+  return kSuccess;
+}
+
+}  // namespace qelm

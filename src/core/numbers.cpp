@@ -1,0 +1,65 @@
+#include "core/numbers.h"
+
+#include "core/text.h"
+
+namespace qelm {
+namespace {
+
+void appendHex(std::string& text, int byte) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  text += kDigits[byte >> 4 & 0x0F];
+  text += kDigits[byte & 0x0F];
+}
+
+}  // namespace
+
+std::string hexText(ByteSpan bytes) {
+  std::string text;
+  text.reserve(2 * bytes.size());
+  for (const uint8_t byte : bytes) appendHex(text, byte);
+  return text;
+}
+
+int toHex(std::string_view text, size_t n) {
+  if (text.size() < n) return -1;
+  const auto value = parseNumber<uint32_t>(text.substr(0, n), 16);
+  return value ? static_cast<int>(*value) : -1;
+}
+
+std::string toHexDump(Bytes bytes, int off, int digits) {
+  std::string text;
+  for (int i = 0; i < digits / 2; ++i) appendHex(text, bytes.get(off + i));
+  return text;
+}
+
+bool writeHexDump(Bytes bytes, int off, int digits, std::string_view text) {
+  for (int i = 0; i < digits / 2; ++i) {
+    const int byte = toHex(text, 2);
+    if (byte < 0) return false;
+    bytes.set(off + i, byte);
+    text.remove_prefix(2);
+  }
+  return true;
+}
+
+std::optional<uint32_t> dotNotationToAddress(std::string_view text) {
+  uint32_t address = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) {
+      if (!text.starts_with('.')) return std::nullopt;
+      text.remove_prefix(1);
+    }
+    const auto byte = takeNumber<uint8_t>(text);
+    if (!byte) return std::nullopt;
+    address = address << 8 | *byte;
+  }
+  if (!text.empty()) return std::nullopt;
+  return address;
+}
+
+std::string addressToDotNotation(uint32_t address) {
+  return formatText("%u.%u.%u.%u", address >> 24, address >> 16 & 0xFF, address >> 8 & 0xFF,
+                    address & 0xFF);
+}
+
+}  // namespace qelm

@@ -1,0 +1,87 @@
+// Result codes, and a value that may be a result code instead.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include <qelm/base.h>
+#include <qelm/results.h>
+
+namespace qelm {
+
+// Success is 0, so a failure is passed on with `if (Result rc = step()) return rc;`.
+// The array's own answers travel as results too; <qelm/results.h> gives their forms.
+enum [[nodiscard]] Result : KXResult;
+enum Result : KXResult {
+  kSuccess = QELM_OK,
+  kNotSupported = QELM_E_NOT_SUPPORTED,
+  kInvalidArgument = QELM_E_INVALID_ARGUMENT,
+  kInvalidController = QELM_E_INVALID_CONTROLLER,
+  kWrongMode = QELM_E_WRONG_MODE,
+  kWrongModel = QELM_E_WRONG_MODEL,
+  kNoData = QELM_E_NO_DATA,
+  kOutOfMemory = QELM_E_OUT_OF_MEMORY,
+
+  // Files
+  kCannotOpen = QELM_E_CANNOT_OPEN,
+  kInvalidFile = QELM_E_INVALID_FILE,
+  kFileIoError = QELM_E_FILE_IO,
+  kNoRoot = QELM_E_NO_ROOT,
+  kNoSuchKey = QELM_E_NO_SUCH_KEY,
+  kSystemError = QELM_E_SYSTEM,
+
+  // The unit registry
+  kRegistryIoError = QELM_E_REGISTRY_IO,
+  kRegistryInvalid = QELM_E_REGISTRY_INVALID,
+  kUnitExists = QELM_E_UNIT_EXISTS,
+  kNoSuchUnit = QELM_E_NO_SUCH_UNIT,
+  kUnitMismatch = QELM_E_UNIT_MISMATCH,
+  kTooManyUnits = QELM_E_TOO_MANY_UNITS,
+  kTooManyGroups = QELM_E_TOO_MANY_GROUPS,
+  kRecordMismatch = QELM_E_RECORD_MISMATCH,
+
+  // The link to a controller
+  kLinkBusy = QELM_E_LINK_BUSY,
+  kSendFailed = QELM_E_SEND_FAILED,
+  kProtocolError = QELM_E_PROTOCOL,
+  kCannotConnect = QELM_E_CANNOT_CONNECT,
+  kNoReply = QELM_E_NO_REPLY,
+  kNoSense = QELM_E_NO_SENSE,
+
+  // Answers of the array that the library acts on
+  kSenseNotReady = 0x01029501,      // the controller is alive, but not serving yet
+  kSenseInvalidField = 0x01052400,  // it does not know the page
+  kSenseNoFeature = 0x01059536,     // the optional feature behind the page is not there
+};
+
+// The top byte of a result that carries a CHECK CONDITION.
+inline constexpr uint32_t kSenseCodeForm = 0x01;
+inline constexpr uint32_t kOwnErrorForm = 0x03;
+
+// Whether the array itself refused the command, as opposed to the link or the library.
+constexpr bool isArrayCode(Result rc) {
+  return rc >> 24 == kSenseCodeForm || rc >> 24 == kOwnErrorForm;
+}
+
+// A value, or the failure that prevented it.
+template <class T>
+class [[nodiscard]] Outcome {
+ public:
+  Outcome(T value) : value_(std::move(value)) {}
+  Outcome(Result error) : error_(error) {}
+
+  explicit operator bool() const { return value_.has_value(); }
+  Result error() const { return error_; }  // kSuccess when there is a value
+
+  T& operator*() { return *value_; }
+  const T& operator*() const { return *value_; }
+  T* operator->() { return &*value_; }
+  const T* operator->() const { return &*value_; }
+
+ private:
+  std::optional<T> value_;
+  Result error_ = kSuccess;
+};
+
+}  // namespace qelm
