@@ -1,0 +1,52 @@
+// Runs one simulated array: prints where its controllers are, one per line, and serves them until
+// its standard input ends.
+#include <iostream>
+#include <limits>
+#include <string_view>
+
+#include "sim/simulator.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: qelm-sim [--revision 0653/A] [--single] [--device-type N] [--serial]\n";
+
+int run(std::span<char*> arguments) {
+  sim::Profile profile;
+  sim::Link link = sim::Link::Lan;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view option = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (option == "--revision" && hasValue) {
+      profile.revision = arguments[++i];
+    } else if (option == "--device-type" && hasValue) {
+      profile.deviceType = std::stoi(arguments[++i]);
+    } else if (option == "--single") {
+      profile.dual = false;
+    } else if (option == "--serial") {
+      link = sim::Link::Serial;
+    } else {
+      throw std::invalid_argument{"unknown option " + std::string{option}};
+    }
+  }
+  if (profile.revision.size() < 4 || profile.revision[1] < '4' || profile.revision[1] > '6') {
+    throw std::invalid_argument{"the revision names no model"};
+  }
+
+  const sim::Simulator simulator{profile, link};
+  for (int ctl = 0; ctl < profile.controllers(); ++ctl) std::cout << simulator.host(ctl) << '\n';
+  std::cout.flush();
+  std::cin.ignore(std::numeric_limits<std::streamsize>::max());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run({argv + 1, argv + argc});
+  } catch (const std::exception& error) {
+    std::cerr << "qelm-sim: " << error.what() << '\n' << kUsage;
+    return 1;
+  }
+}

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+#include <qelm/library.h>
+
+#include "support/temporary_root.h"
+
+namespace qelm::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+TEST(Library, ACallIsBracketedInTheApiLog) {
+  const TemporaryRoot root;
+  char revision[5], notice[37];
+  EXPECT_EQ(KX_APIRevision(revision, notice), 0U);
+  EXPECT_STREQ(revision, "7.40");
+  EXPECT_EQ(std::string_view{notice}.size(), 36U);
+
+  std::filesystem::remove("log/apilog");
+  EXPECT_EQ(KX_APIRevision(nullptr, reinterpret_cast<char*>(0xABCD)), 258U);
+  EXPECT_EQ(KX_GUIInitialize(nullptr), 0U);
+  EXPECT_THAT(logLines("apilog"),
+              ElementsAre(" KX_APIRevision            Execute 0x00000000 0x0000ABCD ",
+                          " KX_APIRevision            Exit    0x00000102",
+                          " KX_GUIInitialize          Exit    0x00000000"));
+  EXPECT_THAT(contentOf("log/apilog").substr(0, 24),
+              MatchesRegex("[0-9]{4} [0-9]{2}/[0-9]{2} [A-Z][a-z]{2} [0-9:]{8} "));
+}
+
+TEST(Logs, TheDirectoryComesFromTheEnvironmentThenTheSettingsThenTheRoot) {
+  const TemporaryRoot root;
+  putFile("qelm.conf", "log=log/configured\n");
+  std::filesystem::create_directories("log/configured");
+  EXPECT_EQ(KX_LogPut("mine", "first"), 0U);
+  putFile("qelm.conf", "");  // the directory is remembered
+  EXPECT_EQ(KX_LogPut("mine", "second"), 0U);
+  EXPECT_THAT(logLines("configured/mine"), ElementsAre("first", "second"));
+
+  ::setenv("QELM_LOG_DIR_PATH", "missing", 1);
+  EXPECT_EQ(KX_LogPut("mine", std::string(300, 'x').c_str()), 0U);
+  EXPECT_THAT(logLines("mine"), ElementsAre(std::string(230, 'x')));
+
+  ::unsetenv("QELM_LOG_DIR_PATH");
+  ::unsetenv("QELM_ROOT_DIR_PATH");
+  EXPECT_EQ(KX_LogPut("mine", "lost"), 268U);
+  EXPECT_EQ(KX_AppLogPut("lost"), 0U);
+  EXPECT_EQ(KX_ErrLogDelete(), 268U);
+}
+
+TEST(Logs, AFullLogIsMovedAside) {
+  const TemporaryRoot root;
+  putFile("log/applog", std::string(519999, 'x'));
+  EXPECT_EQ(KX_AppLogPut("fits"), 0U);
+  EXPECT_FALSE(std::filesystem::exists("log/applog.pre"));
+
+  putFile("log/applog", std::string(520000, 'x'));
+  EXPECT_EQ(KX_AppLogPut("fresh"), 0U);
+  EXPECT_EQ(contentOf("log/applog.pre").size(), 520000U);
+  EXPECT_THAT(logLines("applog"), ElementsAre("fresh"));
+}
+
+TEST(Logs, TheErrorLogKeepsItsTrailerLast) {
+  const TemporaryRoot root;
+  for (const char* text : {"a", static_cast<const char*>(nullptr), "b"}) {
+    EXPECT_EQ(KX_ErrLogPut(text), 0U);
+  }
+  EXPECT_EQ(contentOf("errlog.txt"), "a\nb\n--- end ---\n");
+
+  putFile("errlog.txt", "a line without a trailer\n");
+  EXPECT_EQ(KX_ErrLogPut("c"), 0U);
+  EXPECT_EQ(contentOf("errlog.txt"), "a line without a trailer\nc\n--- end ---\n");
+
+  EXPECT_EQ(KX_ErrLogDelete(), 0U);
+  EXPECT_FALSE(std::filesystem::exists("errlog.txt"));
+}
+
+}  // namespace
+}  // namespace qelm::test
