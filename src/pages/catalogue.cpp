@@ -5,6 +5,15 @@
 #include "pages/monitoring/snmp.h"
 #include "pages/status/status.h"
 #include "pages/status/warnings.h"
+#include "pages/storage/formatting.h"
+#include "pages/storage/integrated_lus.h"
+#include "pages/storage/lu_definition.h"
+#include "pages/storage/lu_table.h"
+#include "pages/storage/pairs.h"
+#include "pages/storage/pinned_data.h"
+#include "pages/storage/raid_groups.h"
+#include "pages/storage/reallocation.h"
+#include "pages/storage/turbo_lu.h"
 
 namespace qelm {
 namespace {
@@ -24,6 +33,26 @@ constexpr Entry kCatalogue[] = {
     {kStatusPage,                createModeParam33},
     {kWarningPage,               createModeParam39},
     {kSnmpPageKX110,             createModeParam3D},
+
+    {kLuDefinitionPage,          createModeParam31},
+    {kLuConditionPage,           createModeParam37},
+    {kRaidGroupPage,             createModeParam3A},
+    {kTurboLuPage,               createModeParam3C},
+    {kFormatProgressPage,        createModeParam3E07},
+    {kLuTablePage,               createModeParam3E16},
+    {kPinnedDataPage,            createModeParam3E17},
+    {kPairTablePage,             createModeParam3E21},
+    {kIntegrationRequestPage,    createModeParam3E22},
+    {kFormatProgressPageEx,      createModeParam3E2B},
+    {kLuTablePageEx,             createModeParam3E2F},
+    {kPinnedDataPageEx,          createModeParam3E30},
+    {kPairTablePageEx,           createModeParam3E31},
+    {kIntegratedLuPageEx,        createModeParam3E32},
+    {kReallocationRequestPage,   createModeParam3E36},
+    {kFormatRequestPage,         createModeParam3E37},
+    {kFormatStatusListPage,      createModeParam3E38},
+    {kMirrorPairPage,            createModeParam3E3C},
+    {kIntegratedLuPageKX440,     createModeParam3E82},
 };
 // clang-format on
 

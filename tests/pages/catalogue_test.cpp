@@ -1,0 +1,70 @@
+#include <qelm/raw_access.h>
+
+#include "support/test_array.h"
+
+namespace qelm::test {
+namespace {
+
+constexpr const char* kKX220 = "0409/A";
+constexpr const char* kKX330 = "0559/A";
+constexpr const char* kKX330Ex = "3559/A";
+constexpr const char* kKX440 = "0653/A";
+
+struct LeastSize {
+  sim::PageKey page;
+  const char* revision;
+  size_t size;
+};
+
+// clang-format off
+constexpr LeastSize kLeastSizes[] = {
+    {0x33,   kKX220, 240},    {0x33,   kKX330, 448},    {0x33,   kKX440, 992},
+    {0x39,   kKX440, 16},
+    {0x3D,   kKX220, 1399},
+
+    {0x31,   kKX440, 16},
+    {0x37,   kKX220, 16},
+    {0x3A,   kKX220, 52},     {0x3A,   kKX330, 336},    {0x3A,   kKX440, 736},
+    {0x3C,   kKX220, 240},    {0x3C,   kKX330, 32},     {0x3C,   kKX440, 32},
+    {0x3E07, kKX330, 1288},   {0x3E07, kKX440, 10248},  {0x3E2B, kKX330Ex, 2568},
+    {0x3E16, kKX330, 8205},   {0x3E16, kKX440, 16400},  {0x3E2F, kKX330Ex, 16400},
+    {0x3E17, kKX330, 512},    {0x3E17, kKX440, 4112},   {0x3E30, kKX330Ex, 1040},
+    {0x3E21, kKX330, 1029},   {0x3E21, kKX440, 8200},   {0x3E31, kKX330Ex, 2056},
+    {0x3E22, kKX330, 9},      {0x3E22, kKX440, 12},
+    {0x3E32, kKX330Ex, 20496},
+    {0x3E36, kKX440, 32},
+    {0x3E37, kKX440, 4120},
+    {0x3E38, kKX440, 16400},
+    {0x3E3C, kKX440, 24584},
+    {0x3E82, kKX440, 540688},
+};
+// clang-format on
+
+// Reads the page from an array that serves it with a body of that size.
+KXResult senseWithSize(sim::PageKey key, const char* revision, size_t size) {
+  constexpr sim::PageKey kStatus = 0x33;
+  TestArray array{{.revision = revision}};
+  const sim::Image status = array->page(kStatus).read({});
+  array->removePage(key);
+  sim::Image& body = array->addPage(key, size).image();
+  if (key == kStatus) body = status.slice(0, size);  // it must still identify the array
+
+  const int code = static_cast<int>(key);
+  return code > 0xFF ? KX_ModeSense(kUnit, code >> 8, code & 0xFF, 0, "page")
+                     : KX_ModeSense(kUnit, code, 0, 0, "page");
+}
+
+TEST(Catalogue, EveryPageIsAcceptedAtItsLeastSizeAndRefusedOneByteShorter) {
+  for (const auto& [page, revision, size] : kLeastSizes) {
+    SCOPED_TRACE(testing::Message() << "page " << std::hex << page << " of " << revision);
+    EXPECT_EQ(senseWithSize(page, revision, size), 0U);
+    EXPECT_EQ(senseWithSize(page, revision, size - 1), 0x40000U);
+  }
+}
+
+TEST(Catalogue, ASubPageWithoutAnEntryNeedsOnlyItsCodes) {
+  EXPECT_EQ(senseWithSize(0x3E23, kKX330, 4), 0U);
+}
+
+}  // namespace
+}  // namespace qelm::test
