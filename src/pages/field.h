@@ -12,6 +12,8 @@
 //   nibbles(off)       4-bit numbers, the high half first; a further index names one
 //   text(off, n)       n - 1 characters, padded with NUL
 //   hex(off, digits)   bytes that cross as upper-case hexadecimal text
+//   dotted(off)        an IPv4 address that crosses as "192.0.2.1"
+//   mac(off)           an Ethernet address that reads as "02:00:5E:00:53:01"
 //   raw(off, n)        n bytes, copied as they are
 //
 // A number can be narrowed; a setter keeps the bits outside the field unless the row says
@@ -27,7 +29,7 @@
 // .per(stride, ...) gives the accessors one leading index per stride. by<L>(a, b, ...) picks column
 // L, and `none` leaves the accessor out of that layout, so that a call of it does not compile.
 //
-// A text or hex getter returns a std::string, or fills the character array passed last. Setters
+// The getter of any text returns a std::string, or fills the character array passed last. Setters
 // return 0 or -1, but those of hex fields a Result. Indexes are not range-checked: what lies
 // outside the received bytes reads as -1 and is not written (see Bytes).
 #pragma once
@@ -130,6 +132,29 @@ struct Hex {
   }
 };
 
+struct Dotted {
+  // A record's address field that lacks its NUL is longer than this, and so is refused.
+  static constexpr size_t kLongestText = 15;
+
+  void get(Bytes body, int at, std::span<char> out) const { copyText(out, get(body, at)); }
+  std::string get(Bytes body, int at) const { return addressToDotNotation(body.getLong(at)); }
+  int set(Bytes body, int at, TextArgument text) const {
+    const std::optional<uint32_t> address = dotNotationToAddress(text);
+    return address && text.size() <= kLongestText ? body.setLong(at, *address) : -1;
+  }
+};
+
+struct Mac {
+  static constexpr int kLength = 6;
+
+  void get(Bytes body, int at, std::span<char> out) const { copyText(out, get(body, at)); }
+  std::string get(Bytes body, int at) const {
+    std::string text = toHexDump(body, at, 2);
+    for (int i = 1; i < kLength; ++i) text += ':' + toHexDump(body, at + i, 2);
+    return text;
+  }
+};
+
 struct Raw {
   int length;
 
@@ -212,6 +237,8 @@ constexpr Field<codec::Flags> flags(int offset) { return {offset, {}}; }
 constexpr Field<codec::Nibbles> nibbles(int offset) { return {offset, {}}; }
 constexpr Field<codec::Text> text(int offset, int size) { return {offset, {size}}; }
 constexpr Field<codec::Hex> hex(int offset, int digits) { return {offset, {digits}}; }
+constexpr Field<codec::Dotted> dotted(int offset) { return {offset, {}}; }
+constexpr Field<codec::Mac> mac(int offset) { return {offset, {}}; }
 constexpr Field<codec::Raw> raw(int offset, int length) { return {offset, {length}}; }
 
 // The field of a layout that lacks it.
