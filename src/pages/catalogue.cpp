@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "pages/host_access/host_groups.h"
+#include "pages/host_access/lu_mapping.h"
+#include "pages/host_access/wwn_security.h"
 #include "pages/monitoring/snmp.h"
+#include "pages/settings/port_options.h"
 #include "pages/status/status.h"
 #include "pages/status/warnings.h"
 #include "pages/storage/formatting.h"
@@ -14,6 +18,8 @@
 #include "pages/storage/raid_groups.h"
 #include "pages/storage/reallocation.h"
 #include "pages/storage/turbo_lu.h"
+#include "pages/wizard/controller_parameters.h"
+#include "pages/wizard/system_parameters.h"
 
 namespace qelm {
 namespace {
@@ -53,6 +59,20 @@ constexpr Entry kCatalogue[] = {
     {kFormatStatusListPage,      createModeParam3E38},
     {kMirrorPairPage,            createModeParam3E3C},
     {kIntegratedLuPageKX440,     createModeParam3E82},
+    {kWizardSystemPage,          createModeParam3E03},
+    {kSecondSystemPage,          createModeParam3E03},
+    {kWizardController0Page,     createModeParam3E04},
+    {kWizardController1Page,     createModeParam3E04},
+    {kSecondController0Page,     createModeParam3E04},
+    {kSecondController1Page,     createModeParam3E04},
+    {kPortOptionPage,            createModeParam3E18},
+    {kWizardController0PageEx,   createModeParam3E29},
+    {kWizardController1PageEx,   createModeParam3E29},
+    {kSecondController0PageEx,   createModeParam3E29},
+    {kSecondController1PageEx,   createModeParam3E29},
+    {kHostGroupPage,             createModeParam3E35},
+    {kLuMappingPage,             createModeParam3E80},
+    {kWwnSecurityPage,           createModeParam3E81},
 };
 // clang-format on
 

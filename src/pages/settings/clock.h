@@ -1,0 +1,25 @@
+// Sub-page 0x13: the date and time of a KX330 or KX440.
+#pragma once
+
+#include "pages/field.h"
+
+namespace qelm {
+
+struct ModeParam3E13 : PageView {
+  // The catalogue accepts this sub-page at any length, so its users must hold it to this size.
+  static constexpr int size = 14;
+
+  // clang-format off
+  RW(getRTCYear,    setRTCYear,    bcd(8))  // within the century
+  RW(getRTCMonth,   setRTCMonth,   bcd(9))  // from 1
+  RW(getRTCDay,     setRTCDay,     bcd(10))
+  RW(getRTCHour,    setRTCHour,    bcd(11))
+  RW(getRTCMinute,  setRTCMinute,  bcd(12))
+  RW(getRTCSecond,  setRTCSecond,  bcd(13))
+  // clang-format on
+
+  // Unlike the wizard's pages, this one has no flag for it.
+  int setCheckOnly(int) const { return 0; }
+};
+
+}  // namespace qelm

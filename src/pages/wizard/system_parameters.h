@@ -1,0 +1,87 @@
+// Sub-page 0x03, and 0x09 in the same layout: what the set-up wizard sets for the whole array.
+#pragma once
+
+#include "pages/field.h"
+#include "pages/mode_param.h"
+
+namespace qelm {
+
+template <int L>
+struct WizardSystemPage : PageView {
+  static constexpr int size = by<L>(532, 528, 528);
+  static constexpr SumArea sumArea{
+      .start = 8, .length = by<L>(520, 512, 512), .offset = by<L>(528, 520, 520)};
+  static constexpr auto kRowLastLBA = u32(24).per(4);
+
+  // clang-format off
+  //                                                       KX220                    KX330                    KX440
+  WO(setFDBackup,                                    by<L>(u8(7).mask(0x80),        u8(7).mask(0x80),        none))
+  WO(setCheckOnly,                                         u8(7).bit(6))
+  RO(getProcessMode,                                       u8(12).per(1))
+  RW(getDualActiveConfig,   setDualActiveConfig,     by<L>(u8(277),                 u8(17),                  u8(17)))
+  RW(getShutdownDelayTime,  setShutdownDelayTime,    by<L>(none,                    u8(18),                  u8(18)))
+
+  // What the array calls itself.
+  RO(getSerialNo,                                    by<L>(text(136, 5),            text(104, 5),            text(104, 9)))
+  WO(setSerialNo,                                    by<L>(text(136, 5),            text(104, 5),            none))
+  RW(getVendorType,         setVendorType,           by<L>(text(72, 9),             text(40, 9),             text(40, 9)))
+  RW(getSCSIProductType,    setSCSIProductType,      by<L>(text(88, 17),            text(56, 17),            none))
+  RW(getFibreProductType,   setFibreProductType,     by<L>(text(104, 17),           text(72, 17),            text(72, 17)))
+  RW(getROMVersion,         setROMVersion,           by<L>(text(56, 3),             text(24, 3),             text(24, 3)))
+  RW(getRAMVersion,         setRAMVersion,           by<L>(text(58, 3),             text(26, 3),             text(26, 3)))
+  RW(getWebTitle,           setWebTitle,             by<L>(none,                    text(232, 33),           text(232, 33)))
+
+  // By byte: 0 the common options, 1 those of SCSI and fibre.
+  RO(getOption,                                      by<L>(u8(66),                  u8(28),                  u8(28)).per(1))
+  WO(setOptionCommon,                                by<L>(u8(66),                  u8(28),                  u8(28)).writes(0xF8))
+  WO(setOptionSCSI,                                  by<L>(u8(67).writes(0xC0),     none,                    none))
+  WO(setOptionFibre,                                 by<L>(u8(67).writes(0x08),     none,                    none))
+
+  // By byte: 2 SCSI, 3 fibre. No bit of the SCSI bytes can be set.
+  RO(getEnhancedOption,                              by<L>(u8(60),                  u8(30),                  u8(30)).per(1))
+  RW(getEOptionCommon,      setEOptionCommon,        by<L>(u16(60),                 u16(30),                 u16(30)).writes(0xFF40))
+  WO(setEOptionSCSI,                                 by<L>(u8(62),                  u8(32),                  u8(32)).writes(0))
+  WO(setEOptionFibre,                                by<L>(u8(63),                  u8(33),                  u8(33)).writes(0xC0))
+  RW(getEOption2Common,     setEOption2Common,       by<L>(none,                    u16(34).writes(0xFE00),  u16(34).writes(0xFE00)))
+  RW(getEOption2SCSI,       setEOption2SCSI,         by<L>(none,                    u8(36).writes(0),        u8(36).writes(0)))
+  RW(getEOption2Fibre,      setEOption2Fibre,        by<L>(none,                    u8(37).writes(0x80),     u8(37).writes(0x80)))
+
+  // The drives' capacity, by row.
+  RO(getRowLastLBA,                                  by<L>(kRowLastLBA,             none,                    none))
+  RW(getSpareLastLBA,       setSpareLastLBA,         by<L>(u32(48),                 none,                    none))
+
+  // The later models keep their clock on a sub-page of its own.
+  RW(getRTCYear,            setRTCYear,              by<L>(bcd(520),                none,                    none))
+  RW(getRTCMonth,           setRTCMonth,             by<L>(bcd(521),                none,                    none))
+  RW(getRTCDay,             setRTCDay,               by<L>(bcd(522),                none,                    none))
+  RW(getRTCHour,            setRTCHour,              by<L>(bcd(523),                none,                    none))
+  RW(getRTCMinute,          setRTCMinute,            by<L>(bcd(524),                none,                    none))
+  RW(getRTCSecond,          setRTCSecond,            by<L>(bcd(525),                none,                    none))
+  // clang-format on
+
+  // The parameter bytes follow one another from byte 8, but for five that each model has moved.
+  int getConfigParameter(int index) const {
+    switch (index) {
+      case 5: return getBody().get(by<L>(268, 13, 13));
+      case 6: return getBody().get(by<L>(272, 14, 14));
+      case 7: return getBody().get(by<L>(276, 15, 15));
+      case 8: return getBody().get(by<L>(16, 12, 12));
+      case 9: return getBody().get(by<L>(17, 17, 19));
+      default: return u8(8).per(1).get(getBody(), index);
+    }
+  }
+
+  // Row 0 is never written.
+  int setRowLastLBA(int row, uint32_t lba) const requires(L == 0) {
+    return row == 0 ? 0 : kRowLastLBA.set(getBody(), row, lba);
+  }
+};
+
+using ModeParam3E03 = WizardSystemPage<0>;
+using ModeParam3E03KX330 = WizardSystemPage<1>;
+using ModeParam3E03KX440 = WizardSystemPage<2>;
+
+inline constexpr ModePageFactory createModeParam3E03 =
+    makePage<ModeParam2, ModeParam3E03, ModeParam3E03KX330, ModeParam3E03KX440>;
+
+}  // namespace qelm
