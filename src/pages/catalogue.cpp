@@ -7,6 +7,16 @@
 #include "pages/host_access/wwn_security.h"
 #include "pages/monitoring/snmp.h"
 #include "pages/settings/port_options.h"
+#include "pages/host_access/command_devices.h"
+#include "pages/host_access/fibre_ports.h"
+#include "pages/host_access/host_ports.h"
+#include "pages/host_access/target_mapping.h"
+#include "pages/monitoring/snmp.h"
+#include "pages/settings/online_system.h"
+#include "pages/settings/online_verify.h"
+#include "pages/settings/remote_paths.h"
+#include "pages/settings/system.h"
+#include "pages/settings/tuning.h"
 #include "pages/status/status.h"
 #include "pages/status/warnings.h"
 #include "pages/storage/formatting.h"
@@ -37,7 +47,10 @@ struct Entry {
 // clang-format off
 constexpr Entry kCatalogue[] = {
     {kStatusPage,                createModeParam33},
+    {kOnlineVerifyPage,          createModeParam35},
+    {kHostPortPage,              createModeParam38},
     {kWarningPage,               createModeParam39},
+    {kSystemPage,                createModeParam3B},
     {kSnmpPageKX110,             createModeParam3D},
 
     {kLuDefinitionPage,          createModeParam31},
@@ -73,6 +86,16 @@ constexpr Entry kCatalogue[] = {
     {kHostGroupPage,             createModeParam3E35},
     {kLuMappingPage,             createModeParam3E80},
     {kWwnSecurityPage,           createModeParam3E81},
+    {kFibrePortPage,             createModeParam3E14},
+    {kCommandDevicePage,         createModeParam3E20},
+    {kRemotePathRequestPage,     createModeParam3E24},
+    {kRemotePathPage,            createModeParam3E25},
+    {kTargetMappingPageEx,       createModeParam3E28},
+    {kFibrePortPageEx,           createModeParam3E2E},
+    {kOnlineSystemPage,          createModeParam3E39},
+    {kOnlineTuningPage,          createModeParam3E3A},
+    {kTuningPage,                createModeParam3E3B},
+    {kFibrePortPageKX440,        createModeParam3E83},
 };
 // clang-format on
 
