@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
-#include "pages/host_access/host_groups.h"
-#include "pages/host_access/lu_mapping.h"
-#include "pages/host_access/wwn_security.h"
-#include "pages/monitoring/snmp.h"
-#include "pages/settings/port_options.h"
 #include "pages/host_access/command_devices.h"
 #include "pages/host_access/fibre_ports.h"
+#include "pages/host_access/host_groups.h"
 #include "pages/host_access/host_ports.h"
+#include "pages/host_access/lu_mapping.h"
 #include "pages/host_access/target_mapping.h"
+#include "pages/host_access/wwn_security.h"
 #include "pages/monitoring/snmp.h"
 #include "pages/settings/online_system.h"
 #include "pages/settings/online_verify.h"
+#include "pages/settings/port_options.h"
 #include "pages/settings/remote_paths.h"
 #include "pages/settings/system.h"
 #include "pages/settings/tuning.h"

@@ -91,6 +91,12 @@ TEST(FibrePages, TheProtocolVersionIsWrittenWholeOrNotAtAll) {
   EXPECT_EQ(shortPage.getSFCFirmwareFCPH(0, 0), "FF/FF");
 }
 
+// Raw access never learns the revision, so it cannot show this.
+TEST(FibrePages, AKX220MustSendTheFibreAreasAfterItsFirstVersion) {
+  EXPECT_EQ(createModeParam38({}, "0400/C")->getSize(), 8200);
+  EXPECT_EQ(createModeParam38({}, "0401")->getSize(), 32736);
+}
+
 TEST(TargetMappingPages, TablesAndModeBits) {
   EXPECT_EQ(CHANGE(ModeParam38, setLUMappingInfo(1, 1, 15, 63, 9)), "4103:09");
   EXPECT_EQ(CHANGE(ModeParam38, setLUMappingInfo(3, 1, 15, 63, 9)), "8199:09");
