@@ -22,6 +22,7 @@
 #include <qelm/base.h>
 #include <qelm/condition.h>
 #include <qelm/library.h>
+#include <qelm/mail.h>
 #include <qelm/raw_access.h>
 #include <qelm/registry.h>
 #include <qelm/results.h>

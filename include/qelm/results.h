@@ -47,6 +47,20 @@
 #define QELM_E_RECORD_MISMATCH 8u  /**< The array is not what the record to register says. */
 /** @} */
 
+/** @name Alerts
+ * @{ */
+#define QELM_E_MAIL_SETTINGS_INVALID 2561u /**< The content of "e-mail.cfg" is invalid. */
+#define QELM_E_MAIL_SETTINGS_IO 2562u      /**< "e-mail.cfg" cannot be read or written. */
+#define QELM_E_MAIL_INCOMPLETE 2563u       /**< The mail settings lack something. */
+#define QELM_E_MAIL_REFUSED 2564u          /**< The mail server did not accept the mail. */
+#define QELM_E_PROGRAM_NOT_RUN 2565u       /**< The alert program was not started. */
+#define QELM_E_APPEND_IO 2566u             /**< "mailinf" cannot be read or written. */
+#define QELM_E_APPEND_INVALID 2567u        /**< The content of "mailinf" is invalid. */
+#define QELM_E_APPEND_TOO_LONG 2568u       /**< An append text has more than 64 characters. */
+/** The mail server cannot be reached. It shares its number with the busy serial link. */
+#define QELM_E_MAIL_UNREACHABLE QELM_E_LINK_BUSY
+/** @} */
+
 /** @name The link to a controller
  * @{ */
 #define QELM_E_LINK_BUSY 262u          /**< The serial link is in use. */

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/date.h"
 #include "core/files.h"
 #include "core/installation.h"
 #include "core/modify_info.h"
@@ -68,12 +69,9 @@ void logput3(std::string_view name, std::string_view line) {
 }  // namespace
 
 std::string getDateString() {
-  constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = localTime();
   return formatText("%4d %02d/%02d %3s %02d:%02d:%02d ", local.tm_year + 1900, local.tm_mon + 1,
-                    local.tm_mday, kWeekdays[local.tm_wday], local.tm_hour, local.tm_min,
+                    local.tm_mday, kWeekdayNames[local.tm_wday], local.tm_hour, local.tm_min,
                     local.tm_sec);
 }
 

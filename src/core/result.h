@@ -41,6 +41,17 @@ enum Result : KXResult {
   kTooManyGroups = QELM_E_TOO_MANY_GROUPS,
   kRecordMismatch = QELM_E_RECORD_MISMATCH,
 
+  // Alerts
+  kMailSettingsInvalid = QELM_E_MAIL_SETTINGS_INVALID,
+  kMailSettingsIoError = QELM_E_MAIL_SETTINGS_IO,
+  kMailIncomplete = QELM_E_MAIL_INCOMPLETE,
+  kMailRefused = QELM_E_MAIL_REFUSED,
+  kProgramNotRun = QELM_E_PROGRAM_NOT_RUN,
+  kAppendIoError = QELM_E_APPEND_IO,
+  kAppendInvalid = QELM_E_APPEND_INVALID,
+  kAppendTooLong = QELM_E_APPEND_TOO_LONG,
+  kMailUnreachable = QELM_E_MAIL_UNREACHABLE,
+
   // The link to a controller
   kLinkBusy = QELM_E_LINK_BUSY,
   kSendFailed = QELM_E_SEND_FAILED,

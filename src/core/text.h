@@ -17,6 +17,9 @@ inline bool isTerminated(std::span<const char> field) {
   return textOf(field).size() < field.size();
 }
 
+// For an argument that a caller may leave out.
+constexpr const char* textOrEmpty(const char* text) { return text ? text : ""; }
+
 // Stores as much of a text as fits before the field's last byte, and fills the rest with NUL.
 void copyText(std::span<char> field, std::string_view text);
 

@@ -1,0 +1,51 @@
+#include "ops/alerts/smtp.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/numbers.h"
+
+namespace qelm {
+namespace {
+
+// Far beyond any real reply; a server that never stops talking must not hold the caller for ever.
+constexpr size_t kMaxReplyLength = 0x10000;
+
+bool sendCommand(Stream& server, const std::string& command) {
+  return server.send(asBytes(command + "\r\n"));
+}
+
+// Reads one whole reply, and nothing of the next; true when it is a positive one. Every line of a
+// reply but the last has a hyphen behind its three digits.
+bool recvMessage(Stream& server) {
+  std::string line;
+  uint8_t byte = 0;
+  for (size_t length = 0; length < kMaxReplyLength && server.receive({&byte, 1}); ++length) {
+    line += static_cast<char>(byte);
+    if (byte != '\n') continue;
+    if (line.size() < 4 || line[3] != '-') return inRange(line[0], '0', '3');
+    line.clear();
+  }
+  return false;
+}
+
+}  // namespace
+
+Result smtpLoop(Stream& server, const MailSettings& settings, const std::string& message) {
+  std::vector<std::string> steps{"helo " + settings.domain, "mail from: " + settings.from};
+  for (const std::string& recipient : settings.to) {
+    if (recipient.empty()) return kMailIncomplete;
+    steps.push_back("rcpt to: " + recipient);
+  }
+  steps.emplace_back("data");
+  steps.push_back(message + "\r\n.");
+
+  if (!recvMessage(server)) return kMailRefused;
+  const bool accepted = std::ranges::all_of(steps, [&](const std::string& step) {
+    return sendCommand(server, step) && recvMessage(server);
+  });
+  sendCommand(server, "quit");  // the mail's fate is settled, whatever becomes of this
+  return accepted ? kSuccess : kMailRefused;
+}
+
+}  // namespace qelm
