@@ -19,6 +19,7 @@
 #ifndef QELM_QELM_H
 #define QELM_QELM_H
 
+#include <qelm/alerts.h>
 #include <qelm/base.h>
 #include <qelm/condition.h>
 #include <qelm/library.h>

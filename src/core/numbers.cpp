@@ -13,6 +13,15 @@ void appendHex(std::string& text, int byte) {
 
 }  // namespace
 
+std::optional<int> parseNumberLine(std::string_view line) {
+  constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+  line = line.substr(0, line.find_last_not_of(kWhiteSpace) + 1);
+  if (line.empty()) return std::nullopt;
+  line.remove_prefix(line.find_first_not_of(kWhiteSpace));
+  if (line.starts_with('+') && !line.starts_with("+-")) line.remove_prefix(1);
+  return parseNumber<int>(line);
+}
+
 std::string hexText(ByteSpan bytes) {
   std::string text;
   text.reserve(2 * bytes.size());

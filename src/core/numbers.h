@@ -41,6 +41,9 @@ std::optional<T> parseNumber(std::string_view text, int base = 10) {
   return text.empty() ? value : std::nullopt;
 }
 
+// A line that holds one decimal number, perhaps with a sign and with white space around it.
+std::optional<int> parseNumberLine(std::string_view line);
+
 // Two upper-case digits per byte.
 std::string hexText(ByteSpan bytes);
 
