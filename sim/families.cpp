@@ -1,8 +1,12 @@
 #include "sim/array.h"
 #include "sim/families/identity.h"
+#include "sim/families/snmp.h"
 
 namespace sim {
 
-void installFamilies(Array& array) { array.family<Identity>(); }
+void installFamilies(Array& array) {
+  array.family<Identity>();
+  array.family<Snmp>();
+}
 
 }  // namespace sim

@@ -27,5 +27,6 @@
 #include <qelm/raw_access.h>
 #include <qelm/registry.h>
 #include <qelm/results.h>
+#include <qelm/snmp.h>
 
 #endif

@@ -95,6 +95,7 @@ constexpr Entry kCatalogue[] = {
     {kOnlineTuningPage,          createModeParam3E3A},
     {kTuningPage,                createModeParam3E3B},
     {kFibrePortPageKX440,        createModeParam3E83},
+    {kSnmpAndCouplingPage,       createModeParam3E06},
 };
 // clang-format on
 
