@@ -16,6 +16,7 @@
 #include "pages/settings/remote_paths.h"
 #include "pages/settings/system.h"
 #include "pages/settings/tuning.h"
+#include "pages/settings/options.h"
 #include "pages/status/status.h"
 #include "pages/status/warnings.h"
 #include "pages/storage/formatting.h"
@@ -96,6 +97,7 @@ constexpr Entry kCatalogue[] = {
     {kTuningPage,                createModeParam3E3B},
     {kFibrePortPageKX440,        createModeParam3E83},
     {kSnmpAndCouplingPage,       createModeParam3E06},
+    {kOptionPage,                createModeParam3E01},
 };
 // clang-format on
 
