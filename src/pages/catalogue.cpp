@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "pages/drives/drive_configuration.h"
+#include "pages/drives/drive_inquiry.h"
+#include "pages/drives/drive_requests.h"
+#include "pages/drives/reconstruction.h"
+#include "pages/drives/spare_drives.h"
 #include "pages/host_access/command_devices.h"
 #include "pages/host_access/fibre_ports.h"
 #include "pages/host_access/host_groups.h"
@@ -12,11 +17,12 @@
 #include "pages/monitoring/snmp.h"
 #include "pages/settings/online_system.h"
 #include "pages/settings/online_verify.h"
+#include "pages/settings/options.h"
 #include "pages/settings/port_options.h"
 #include "pages/settings/remote_paths.h"
 #include "pages/settings/system.h"
 #include "pages/settings/tuning.h"
-#include "pages/settings/options.h"
+#include "pages/settings/unit_identifier.h"
 #include "pages/status/status.h"
 #include "pages/status/warnings.h"
 #include "pages/storage/formatting.h"
@@ -52,6 +58,16 @@ constexpr Entry kCatalogue[] = {
     {kWarningPage,               createModeParam39},
     {kSystemPage,                createModeParam3B},
     {kSnmpPageKX110,             createModeParam3D},
+
+    {kDriveConfigurationPage,    createModeParam30},
+    {kDriveModePage,             createModeParam32},
+    {kReconstructionPage,        createModeParam34},
+    {kRestorationPage,           createModeParam36},
+    {kOptionPage,                createModeParam3E01},
+    {kDriveInquiryPage,          createModeParam3E08},
+    {kSpareRequestPage,          createModeParam3E11},
+    {kSpareDrivePage,            createModeParam3E12},
+    {kUnitIdentifierPage,        createModeParam3E34},
 
     {kLuDefinitionPage,          createModeParam31},
     {kLuConditionPage,           createModeParam37},
