@@ -1,7 +1,8 @@
 #include "sim/array.h"
+#include "sim/families/drives.h"
 #include "sim/families/identity.h"
-#include "sim/families/snmp.h"
 #include "sim/families/options.h"
+#include "sim/families/snmp.h"
 
 namespace sim {
 
@@ -9,6 +10,7 @@ void installFamilies(Array& array) {
   array.family<Identity>();
   array.family<Snmp>();
   array.family<Options>();
+  array.family<Drives>();
 }
 
 }  // namespace sim

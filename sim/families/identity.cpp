@@ -51,6 +51,12 @@ void seedStatus(const Profile& profile, Image& body) {
   installParts(profile.model(), body);
 }
 
+void seedNames(Image& body) {
+  body.putText(16, 4, "K440");
+  body.putText(49, 10, "KX440CTLC0");  // eight characters of front name, two of rear name
+  body.putText(81, 10, "KX440CTLC1");
+}
+
 }  // namespace
 
 Identity::Identity(Array& array)
@@ -61,6 +67,7 @@ Identity::Identity(Array& array)
   seedStatus(profile_, status.image());
   status.onRead([this](const Command& command, Image& body) { render(command.controller, body); });
   array.addPage(0x39, 16).readOnly();
+  if (profile_.model() == KX440) seedNames(array.addPage(0x3E34, 112).image());
 }
 
 void Identity::render(int controller, Image& body) const {

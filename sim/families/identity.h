@@ -1,4 +1,5 @@
-// Who the array is and how its hardware is doing: the status page 0x33 and the warning page 0x39.
+// Who the array is and how its hardware is doing: the status page 0x33, the warning page 0x39 and
+// a KX440's names on 3E34.
 #pragma once
 
 #include <array>
