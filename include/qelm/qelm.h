@@ -22,11 +22,14 @@
 #include <qelm/alerts.h>
 #include <qelm/base.h>
 #include <qelm/condition.h>
+#include <qelm/drives.h>
 #include <qelm/library.h>
 #include <qelm/mail.h>
+#include <qelm/options.h>
 #include <qelm/raw_access.h>
 #include <qelm/registry.h>
 #include <qelm/results.h>
 #include <qelm/snmp.h>
+#include <qelm/unit_information.h>
 
 #endif

@@ -61,6 +61,13 @@
 #define QELM_E_MAIL_UNREACHABLE QELM_E_LINK_BUSY
 /** @} */
 
+/** @name Drives
+ * @{ */
+#define QELM_E_DRIVE_NOT_ANSWERING 266u /**< The array cannot reach a drive at that position. */
+#define QELM_E_NO_DRIVE 281u            /**< The position is empty. */
+#define QELM_E_NO_DRIVE_POSITION 282u   /**< Row 0, port 14 of a KX440 is no drive position. */
+/** @} */
+
 /** @name The link to a controller
  * @{ */
 #define QELM_E_LINK_BUSY 262u          /**< The serial link is in use. */

@@ -79,17 +79,21 @@ Result withController(const char* name, int ctl, auto body) {
 
 // What a function demands of a unit, in the order in which it is tested.
 struct Gate {
-  Model oldest = kKX220;  // a model outside these gives kWrongModel, before any contact
+  Model oldest = kKX220;  // a model outside these gives `refusal`, before any contact
   Model newest = kKX440;
   int controller = QELM_ANY_CONTROLLER;  // the one to check and to talk to
   Revision since;                        // older microcode gives kNotSupported
+  Result refusal = kWrongModel;
 
   Result pass(Unit& unit) const {
-    if (unit.getKXType() < oldest || unit.getKXType() > newest) return kWrongModel;
+    if (unit.getKXType() < oldest || unit.getKXType() > newest) return refusal;
     if (Result rc = unit.initializeController(controller)) return rc;
     return unit.getMicro().isAtLeast(since) ? kSuccess : kNotSupported;
   }
 };
+
+// For the functions that answer a KX220 with "not supported".
+inline constexpr Gate kFromKX330{.oldest = kKX330, .refusal = kNotSupported};
 
 // Looks a unit up, checks the array, and hands the unit to the body.
 Result withInitializedUnit(const char* name, const Gate& gate, auto body) {
@@ -101,6 +105,15 @@ Result withInitializedUnit(const char* name, const Gate& gate, auto body) {
 
 Result withInitializedUnit(const char* name, auto body) {
   return withInitializedUnit(name, Gate{}, body);
+}
+
+// The whole work of a function whose converter can be made before the unit is known.
+Result readWith(const char* name, const Gate& gate, auto&& converter) {
+  return withInitializedUnit(name, gate, [&](Unit& unit) { return unit.modeSense(converter); });
+}
+
+Result writeWith(const char* name, const Gate& gate, auto&& converter) {
+  return withInitializedUnit(name, gate, [&](Unit& unit) { return unit.modeSelect(converter); });
 }
 
 }  // namespace qelm

@@ -10,6 +10,7 @@
 namespace qelm {
 
 inline constexpr std::string_view kConfigFile = "qelm.conf";
+inline constexpr std::string_view kModifyFile = "modify";
 
 // The root, or null: there is no default.
 inline const char* getConfPath() { return std::getenv("QELM_ROOT_DIR_PATH"); }

@@ -52,6 +52,11 @@ enum Result : KXResult {
   kAppendTooLong = QELM_E_APPEND_TOO_LONG,
   kMailUnreachable = QELM_E_MAIL_UNREACHABLE,
 
+  // Drives
+  kDriveNotAnswering = QELM_E_DRIVE_NOT_ANSWERING,
+  kNoDrive = QELM_E_NO_DRIVE,
+  kNoDrivePosition = QELM_E_NO_DRIVE_POSITION,
+
   // The link to a controller
   kLinkBusy = QELM_E_LINK_BUSY,
   kSendFailed = QELM_E_SEND_FAILED,
