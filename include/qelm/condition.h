@@ -79,6 +79,17 @@ typedef struct UnitCondition {
  */
 KXResult KX_GetUnitCondition(const char* name, int ctl, UnitCondition* condition);
 
+/**
+ * Tells which kinds of parts report a fault. Only the controller named is asked, and compared with
+ * the registration. Every model.
+ * @param name The unit.
+ * @param ctl The controller, 0 or 1.
+ * @param[out] bits Receives the ::KXAlertBit values; 0 when all is well.
+ * @retval QELM_E_INVALID_CONTROLLER A SINGLE unit has controller 0 alone.
+ * @retval QELM_E_UNIT_MISMATCH Model, configuration or controller number differ.
+ */
+KXResult KX_AlertCheck(const char* name, int ctl, int* bits);
+
 QELM_END_DECLS
 
 #endif

@@ -23,7 +23,10 @@
 #include <qelm/base.h>
 #include <qelm/condition.h>
 #include <qelm/drives.h>
+#include <qelm/floppy_test.h>
+#include <qelm/front_end.h>
 #include <qelm/library.h>
+#include <qelm/logins.h>
 #include <qelm/mail.h>
 #include <qelm/options.h>
 #include <qelm/raw_access.h>
@@ -31,5 +34,6 @@
 #include <qelm/results.h>
 #include <qelm/snmp.h>
 #include <qelm/unit_information.h>
+#include <qelm/utility_password.h>
 
 #endif

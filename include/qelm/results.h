@@ -1,6 +1,6 @@
 /**
  * @file
- * The result codes.
+ * The result codes. KX_GetMessageText() gives their texts.
  *
  * Besides the codes named here a function can pass on what the array answered:
  *
@@ -66,6 +66,16 @@
 #define QELM_E_DRIVE_NOT_ANSWERING 266u /**< The array cannot reach a drive at that position. */
 #define QELM_E_NO_DRIVE 281u            /**< The position is empty. */
 #define QELM_E_NO_DRIVE_POSITION 282u   /**< Row 0, port 14 of a KX440 is no drive position. */
+/** @} */
+
+/** @name The front end's password and files
+ * @{ */
+#define QELM_E_NO_PASSWORD 263u              /**< The utility password's file cannot be read. */
+#define QELM_E_RUNTIME_VERSION 270u          /**< The Java runtime's version is not accepted. */
+#define QELM_E_NO_ENVIRONMENT_MARKER 271u    /**< "org.txt" is missing. */
+#define QELM_E_PASSWORD_TOO_LONG 273u        /**< The utility password is too long. */
+#define QELM_E_NO_MORVIK_MARKER 275u         /**< "MORVIK" is missing. */
+#define QELM_E_PASSWORD_MISMATCH 0xFFFFFFFFu /**< The text is not the utility password. */
 /** @} */
 
 /** @name The link to a controller

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/files.h"
 #include "core/result.h"
 
 namespace qelm {
@@ -20,6 +21,16 @@ inline Outcome<std::string> createFullName(std::string_view name) {
   const char* root = getConfPath();
   if (!root) return kNoRoot;
   return std::string{root}.append("/").append(name);
+}
+
+// The first `limit` bytes of a file under the root; kNoRoot, kCannotOpen, or `readError`.
+inline Outcome<std::string> readInstallationFile(std::string_view name, Result readError,
+                                                 size_t limit = SIZE_MAX) {
+  const auto path = createFullName(name);
+  if (!path) return path;
+  auto content = readFile(*path, limit);
+  if (content.error() == kFileIoError) return readError;
+  return content;
 }
 
 }  // namespace qelm

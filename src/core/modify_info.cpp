@@ -51,4 +51,16 @@ Outcome<std::string> ModifyInfoConverter::getModifyInfo(std::string_view file, s
   return readModifyFile(*parser, key, size);
 }
 
+std::map<std::string, std::string> ModifyInfoConverter::getLabels(std::span<const std::string> keys,
+                                                                  size_t size) {
+  std::map<std::string, std::string> labels;
+  for (const std::string& key : keys) {
+    const auto label = getModifyInfo(kModifyFile, key, size);
+    if (label.error() == kNoSuchKey) continue;
+    if (!label) return {};
+    if (FileParser::fieldNameCheck(key) && FileParser::fieldNameCheck(*label)) labels[key] = *label;
+  }
+  return labels;
+}
+
 }  // namespace qelm

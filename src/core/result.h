@@ -57,6 +57,14 @@ enum Result : KXResult {
   kNoDrive = QELM_E_NO_DRIVE,
   kNoDrivePosition = QELM_E_NO_DRIVE_POSITION,
 
+  // The front end's password and files
+  kNoPassword = QELM_E_NO_PASSWORD,
+  kRuntimeVersionRefused = QELM_E_RUNTIME_VERSION,
+  kNoEnvironmentMarker = QELM_E_NO_ENVIRONMENT_MARKER,
+  kPasswordTooLong = QELM_E_PASSWORD_TOO_LONG,
+  kNoMorvikMarker = QELM_E_NO_MORVIK_MARKER,
+  kPasswordMismatch = QELM_E_PASSWORD_MISMATCH,
+
   // The link to a controller
   kLinkBusy = QELM_E_LINK_BUSY,
   kSendFailed = QELM_E_SEND_FAILED,
@@ -69,6 +77,7 @@ enum Result : KXResult {
   kSenseNotReady = 0x01029501,      // the controller is alive, but not serving yet
   kSenseInvalidField = 0x01052400,  // it does not know the page
   kSenseNoFeature = 0x01059536,     // the optional feature behind the page is not there
+  kSenseLoginHeld = 0x010B9531,     // another host is logged in
 };
 
 // The top byte of a result that carries a CHECK CONDITION.

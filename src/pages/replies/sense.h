@@ -24,6 +24,8 @@ class ParamReqSense : public ParamFormat {
   RO(getLoginUser,         text(36, 17))
   // clang-format on
 
+  bool holdsLoginIPAddress() const { return getBody().holds(32, 4); }
+
   Result toResult() const {
     constexpr Result kOwnError{0x01059FFF};
     const Result rc = compose(kSenseCodeForm, getSenseKey(), getSenseCode());
