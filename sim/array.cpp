@@ -136,6 +136,7 @@ Reply Array::modeSense(const Command& command) {
   if (!serves(command.page) || hasLongHeader(command.page) != (header == 16)) {
     return invalidFieldInCommand();
   }
+  if (Status status = page(command.page).admitRead(command); status.failed()) return status;
   if (command.piece > 0) return splitRead_.slice(command.piece * kPieceLength, kPieceLength);
 
   const Image data = withModeHeader(page(command.page).read(command), header);

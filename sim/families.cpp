@@ -1,6 +1,8 @@
 #include "sim/array.h"
 #include "sim/families/drives.h"
+#include "sim/families/floppy_drive.h"
 #include "sim/families/identity.h"
+#include "sim/families/logins.h"
 #include "sim/families/options.h"
 #include "sim/families/snmp.h"
 
@@ -11,6 +13,8 @@ void installFamilies(Array& array) {
   array.family<Snmp>();
   array.family<Options>();
   array.family<Drives>();
+  array.family<FloppyDrive>();
+  array.family<Logins>();
 }
 
 }  // namespace sim

@@ -27,6 +27,11 @@ bool hasLongHeader(PageKey key) {
 Page::Page(PageKey key, size_t size, Scope scope)
     : scope_(scope), images_(scope == Scope::Shared ? 1 : 2, blankBody(key, size)) {}
 
+Page& Page::guardRead(Guard guard) {
+  guards_.push_back(std::move(guard));
+  return *this;
+}
+
 Page& Page::onRead(Renderer renderer) {
   renderers_.push_back(std::move(renderer));
   return *this;
@@ -39,6 +44,13 @@ Page& Page::onWrite(Writer writer) {
 
 Page& Page::readOnly() {
   return onWrite([](const Command&, const Image&) { return invalidFieldInData(); });
+}
+
+Status Page::admitRead(const Command& command) const {
+  for (const Guard& guard : guards_) {
+    if (Status status = guard(command); status.failed()) return status;
+  }
+  return {};
 }
 
 Image Page::read(const Command& command) {

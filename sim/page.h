@@ -15,6 +15,7 @@ class Page {
  public:
   enum class Scope { Shared, PerController };
 
+  using Guard = std::function<Status(const Command&)>;
   using Renderer = std::function<void(const Command&, Image& body)>;
   using Writer = std::function<Status(const Command&, const Image& body)>;
 
@@ -22,6 +23,9 @@ class Page {
 
   // The stored body, to seed or to inspect.
   Image& image(int controller = 0) { return images_.at(scope_ == Scope::Shared ? 0 : controller); }
+
+  // A read is refused with the status of the first guard that fails.
+  Page& guardRead(Guard guard);
 
   // A read starts from the stored body; each renderer then draws over it.
   Page& onRead(Renderer renderer);
@@ -31,12 +35,14 @@ class Page {
   Page& onWrite(Writer writer);
   Page& readOnly();
 
+  Status admitRead(const Command& command) const;
   Image read(const Command& command);
   Status write(const Command& command, const Image& body);
 
  private:
   Scope scope_;
   std::vector<Image> images_;
+  std::vector<Guard> guards_;
   std::vector<Renderer> renderers_;
   std::vector<Writer> writers_;
 };
