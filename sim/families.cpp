@@ -5,6 +5,7 @@
 #include "sim/families/logins.h"
 #include "sim/families/options.h"
 #include "sim/families/snmp.h"
+#include "sim/families/memory.h"
 
 namespace sim {
 
@@ -15,6 +16,7 @@ void installFamilies(Array& array) {
   array.family<Drives>();
   array.family<FloppyDrive>();
   array.family<Logins>();
+  array.family<Memory>();
 }
 
 }  // namespace sim

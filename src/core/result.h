@@ -78,6 +78,7 @@ enum Result : KXResult {
   kSenseInvalidField = 0x01052400,  // it does not know the page
   kSenseNoFeature = 0x01059536,     // the optional feature behind the page is not there
   kSenseLoginHeld = 0x010B9531,     // another host is logged in
+  kSenseBusy = 0x01059600,          // it cannot deliver the diagnostic data just now
 };
 
 // The top byte of a result that carries a CHECK CONDITION.
