@@ -6,6 +6,8 @@
 #include "sim/families/options.h"
 #include "sim/families/snmp.h"
 #include "sim/families/memory.h"
+#include "sim/families/microcode.h"
+#include "sim/families/snmp.h"
 
 namespace sim {
 
@@ -17,6 +19,7 @@ void installFamilies(Array& array) {
   array.family<FloppyDrive>();
   array.family<Logins>();
   array.family<Memory>();
+  array.family<Microcode>();
 }
 
 }  // namespace sim

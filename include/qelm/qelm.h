@@ -29,6 +29,7 @@
 #include <qelm/logins.h>
 #include <qelm/mail.h>
 #include <qelm/options.h>
+#include <qelm/microcode.h>
 #include <qelm/raw_access.h>
 #include <qelm/registry.h>
 #include <qelm/results.h>

@@ -76,6 +76,22 @@
 #define QELM_E_PASSWORD_TOO_LONG 273u        /**< The utility password is too long. */
 #define QELM_E_NO_MORVIK_MARKER 275u         /**< "MORVIK" is missing. */
 #define QELM_E_PASSWORD_MISMATCH 0xFFFFFFFFu /**< The text is not the utility password. */
+/** @name Microcode
+ * @{ */
+#define QELM_E_MICROCODE_REFUSED 4100u /**< The new microcode's revision is not accepted. */
+#define QELM_E_WRONG_DISK 4101u        /**< The distribution disk is not the one asked for. */
+#define QELM_E_REPLACE_FAILED 4102u    /**< The controller did not come back from a replacement. */
+#define QELM_E_REBOOT_FAILED 4103u     /**< The array did not come back from a reboot. */
+#define QELM_E_NOT_FIRST_DISK 4105u    /**< The directory's name does not end in "01". */
+#define QELM_E_FIRST_DISK_FAILED 4106u /**< Copying disk 1 failed. */
+#define QELM_E_LATER_DISK_FAILED 4107u /**< Copying a later disk failed. */
+#define QELM_E_WORKING_DIRECTORY 4108u /**< The directory "micro" cannot be created or used. */
+/** @} */
+
+/** @name Dumps
+ * @{ */
+#define QELM_E_DUMP_CHANGED 274u             /**< The automatic dump changed while it was copied. */
+#define QELM_E_SHORT_MEMORY_READ 0xFFFFFFFFu /**< Less memory arrived than was asked for. */
 /** @} */
 
 /** @name The link to a controller

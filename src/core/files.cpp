@@ -80,6 +80,17 @@ class Replacement {
   bool pending_ = false;
 };
 
+Outcome<std::string> readStream(const File& file, size_t limit) {
+  std::string content;
+  std::array<char, 4096> block;
+  while (const size_t n = std::fread(block.data(), 1,
+                                     std::min(block.size(), limit - content.size()), file.get())) {
+    content.append(block.data(), n);
+  }
+  if (std::ferror(file.get())) return kFileIoError;
+  return content;
+}
+
 }  // namespace
 
 File openStream(const std::string& path, std::string_view mode) {
@@ -115,14 +126,12 @@ Result FileCreate::fileClose() {
 Outcome<std::string> readFile(const std::string& path, size_t limit) {
   const File file = openStream(path, "rb");
   if (!file) return kCannotOpen;
-  std::string content;
-  std::array<char, 4096> block;
-  while (const size_t n = std::fread(block.data(), 1,
-                                     std::min(block.size(), limit - content.size()), file.get())) {
-    content.append(block.data(), n);
-  }
-  if (std::ferror(file.get())) return kFileIoError;
-  return content;
+  return readStream(file, limit);
+}
+
+Outcome<std::string> readAt(const File& file, int64_t offset, size_t limit) {
+  if (::fseeko(file.get(), offset, SEEK_SET) != 0) return kFileIoError;
+  return readStream(file, limit);
 }
 
 Result writeFile(const std::string& path, ByteSpan content) {

@@ -37,6 +37,9 @@ class FileCreate {
 // The file's first `limit` bytes; kCannotOpen or kFileIoError.
 Outcome<std::string> readFile(const std::string& path, size_t limit = SIZE_MAX);
 
+// At most `limit` bytes of an open file, from that offset; kFileIoError.
+Outcome<std::string> readAt(const File& file, int64_t offset, size_t limit = SIZE_MAX);
+
 // Writes a file in place; kCannotOpen, or kFileIoError and no partial file.
 Result writeFile(const std::string& path, ByteSpan content);
 

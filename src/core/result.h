@@ -64,6 +64,19 @@ enum Result : KXResult {
   kPasswordTooLong = QELM_E_PASSWORD_TOO_LONG,
   kNoMorvikMarker = QELM_E_NO_MORVIK_MARKER,
   kPasswordMismatch = QELM_E_PASSWORD_MISMATCH,
+  // Microcode
+  kMicrocodeRefused = QELM_E_MICROCODE_REFUSED,
+  kWrongDisk = QELM_E_WRONG_DISK,
+  kReplaceFailed = QELM_E_REPLACE_FAILED,
+  kRebootFailed = QELM_E_REBOOT_FAILED,
+  kNotFirstDisk = QELM_E_NOT_FIRST_DISK,
+  kFirstDiskFailed = QELM_E_FIRST_DISK_FAILED,
+  kLaterDiskFailed = QELM_E_LATER_DISK_FAILED,
+  kNoWorkingDirectory = QELM_E_WORKING_DIRECTORY,
+
+  // Dumps
+  kDumpChanged = QELM_E_DUMP_CHANGED,
+  kShortMemoryRead = QELM_E_SHORT_MEMORY_READ,
 
   // The link to a controller
   kLinkBusy = QELM_E_LINK_BUSY,
