@@ -8,6 +8,7 @@
 #include "sim/families/memory.h"
 #include "sim/families/microcode.h"
 #include "sim/families/snmp.h"
+#include "sim/families/traces.h"
 
 namespace sim {
 
@@ -20,6 +21,7 @@ void installFamilies(Array& array) {
   array.family<Logins>();
   array.family<Memory>();
   array.family<Microcode>();
+  array.family<Traces>();
 }
 
 }  // namespace sim

@@ -36,5 +36,6 @@
 #include <qelm/snmp.h>
 #include <qelm/unit_information.h>
 #include <qelm/utility_password.h>
+#include <qelm/traces.h>
 
 #endif

@@ -14,6 +14,23 @@ struct DiagParamF6 : PageView {
   // clang-format on
 };
 
+// The first bytes of a dump. They begin with its stamp: the time at which it was taken.
+struct DumpHeader : PageView {
+  static constexpr int size = 16;
+  static constexpr int kStampLength = 6;
+  static constexpr int kFlagEnd = 12;
+
+  // clang-format off
+  RO(getYear,     bcd(0))  // within the century
+  RO(getMonth,    bcd(1))  // 0 when there is no dump
+  RO(getDate,     bcd(2))
+  RO(getHours,    bcd(3))
+  RO(getMinutes,  bcd(4))
+  RO(getSeconds,  bcd(5))
+  RO(getFlag,     u32(8))
+  // clang-format on
+};
+
 inline DiagParam createDiagParamF6(int ctl, int block, int length) {
   DiagParam page{kAutoDumpDiag, 10};
   const DiagParamF6 request{page};

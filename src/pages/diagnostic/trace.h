@@ -14,9 +14,6 @@ struct DiagParamF8 : PageView {
   WO(setTransNumber,  u16(8))
   WO(setController,   u8(11).bit(7))
   // clang-format on
-
-  // Despite its name, 1 when more pieces follow; -1 when the result is too short to say.
-  int getEnd() const { return getBody().get(14) >> 7; }
 };
 
 inline DiagParam createDiagParamF8(int area, int kind, int length, int number, int ctl) {
