@@ -3,10 +3,9 @@
 #include "sim/families/floppy_drive.h"
 #include "sim/families/identity.h"
 #include "sim/families/logins.h"
-#include "sim/families/options.h"
-#include "sim/families/snmp.h"
 #include "sim/families/memory.h"
 #include "sim/families/microcode.h"
+#include "sim/families/options.h"
 #include "sim/families/snmp.h"
 #include "sim/families/traces.h"
 

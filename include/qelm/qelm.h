@@ -28,14 +28,14 @@
 #include <qelm/library.h>
 #include <qelm/logins.h>
 #include <qelm/mail.h>
-#include <qelm/options.h>
 #include <qelm/microcode.h>
+#include <qelm/options.h>
 #include <qelm/raw_access.h>
 #include <qelm/registry.h>
 #include <qelm/results.h>
 #include <qelm/snmp.h>
+#include <qelm/traces.h>
 #include <qelm/unit_information.h>
 #include <qelm/utility_password.h>
-#include <qelm/traces.h>
 
 #endif

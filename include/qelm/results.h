@@ -76,6 +76,8 @@
 #define QELM_E_PASSWORD_TOO_LONG 273u        /**< The utility password is too long. */
 #define QELM_E_NO_MORVIK_MARKER 275u         /**< "MORVIK" is missing. */
 #define QELM_E_PASSWORD_MISMATCH 0xFFFFFFFFu /**< The text is not the utility password. */
+/** @} */
+
 /** @name Microcode
  * @{ */
 #define QELM_E_MICROCODE_REFUSED 4100u /**< The new microcode's revision is not accepted. */
@@ -90,8 +92,9 @@
 
 /** @name Dumps
  * @{ */
-#define QELM_E_DUMP_CHANGED 274u             /**< The automatic dump changed while it was copied. */
-#define QELM_E_SHORT_MEMORY_READ 0xFFFFFFFFu /**< Less memory arrived than was asked for. */
+#define QELM_E_DUMP_CHANGED 274u /**< The automatic dump changed while it was copied. */
+/** Less memory arrived than was asked for; the same number as a wrong password. */
+#define QELM_E_SHORT_MEMORY_READ QELM_E_PASSWORD_MISMATCH
 /** @} */
 
 /** @name The link to a controller

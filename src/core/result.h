@@ -64,6 +64,7 @@ enum Result : KXResult {
   kPasswordTooLong = QELM_E_PASSWORD_TOO_LONG,
   kNoMorvikMarker = QELM_E_NO_MORVIK_MARKER,
   kPasswordMismatch = QELM_E_PASSWORD_MISMATCH,
+
   // Microcode
   kMicrocodeRefused = QELM_E_MICROCODE_REFUSED,
   kWrongDisk = QELM_E_WRONG_DISK,
