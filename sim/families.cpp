@@ -8,6 +8,9 @@
 #include "sim/families/options.h"
 #include "sim/families/snmp.h"
 #include "sim/families/traces.h"
+#include "sim/families/options.h"
+#include "sim/families/snmp.h"
+#include "sim/families/statistics.h"
 
 namespace sim {
 
@@ -21,6 +24,7 @@ void installFamilies(Array& array) {
   array.family<Memory>();
   array.family<Microcode>();
   array.family<Traces>();
+  array.family<Statistics>();
 }
 
 }  // namespace sim
