@@ -30,11 +30,14 @@
 #include <qelm/mail.h>
 #include <qelm/microcode.h>
 #include <qelm/options.h>
+#include <qelm/performance.h>
+#include <qelm/pinned_data.h>
 #include <qelm/raw_access.h>
 #include <qelm/registry.h>
 #include <qelm/results.h>
 #include <qelm/snmp.h>
 #include <qelm/traces.h>
+#include <qelm/statistics.h>
 #include <qelm/unit_information.h>
 #include <qelm/utility_password.h>
 

@@ -1,0 +1,65 @@
+#include "convert/monitoring/pinned_data.h"
+
+#include <qelm/pinned_data.h>
+
+#include "api/frame.h"
+#include "core/memory.h"
+#include "ops/monitoring/pinned_data.h"
+
+using namespace qelm;
+
+namespace {
+
+constexpr Gate kPinnedMemoryGate{.newest = kKX330, .since = "0451/A"};
+
+// The pinned-data pages came with the KX330. An older model counts as lacking the feature.
+Result withPinnedPages(const char* name, auto body) {
+  return withUnit(name, [&](Unit& unit) {
+    if (unit.getKXType() < kKX330) return kNotSupported;
+    if (Result rc = Gate{}.pass(unit)) return rc;
+    return body(unit);
+  });
+}
+
+}  // namespace
+
+KXResult KX_GetPinInfoGetTime(const char* name, int lun, uint32_t* minutes) {
+  return apiCall(__func__, {name, lun, minutes}, [&] {
+    return withUnit(name, [&](Unit& unit) {
+      if (!minutes) return kInvalidArgument;
+      if (Result rc = kPinnedMemoryGate.pass(unit)) return rc;
+      return getPINTime(unit, lun, *minutes);
+    });
+  });
+}
+
+KXResult KX_GetPinInfo(const char* name, int lun, uint32_t* count) {
+  return apiCall(__func__, {name, lun, count}, [&] {
+    if (!count) return kInvalidArgument;
+    return withUnit(name, [&](Unit& unit) {
+      if (unit.getKXType() == kKX330) return kNotSupported;
+      if (Result rc = kPinnedMemoryGate.pass(unit)) return rc;
+      return getPINInfo(unit, lun, *count);
+    });
+  });
+}
+
+KXResult KX_GetPinInfo2(const char* name, int* values) {
+  return apiCall(__func__, {name, values}, [&] {
+    if (!values) return kInvalidArgument;
+    return withPinnedPages(name, [&](Unit& unit) {
+      return unit.modeSense(*PINConverter2::create(unit, {values, QELM_PIN_LUS}));
+    });
+  });
+}
+
+KXResult KX_GetIntegrationPinInfo(const char* name, PINInformation* info) {
+  return apiCall(__func__, {name, info}, [&] {
+    if (!info) return kInvalidArgument;
+    return withPinnedPages(name, [&](Unit& unit) {
+      fillRecord(*info);
+      const Result rc = unit.modeSense(*IntegrationPinInfo::create(unit, *info));
+      return rc == kSenseNoFeature ? kSuccess : rc;
+    });
+  });
+}
