@@ -1,16 +1,15 @@
 #include "sim/array.h"
 #include "sim/families/drives.h"
 #include "sim/families/floppy_drive.h"
+#include "sim/families/host_access.h"
 #include "sim/families/identity.h"
 #include "sim/families/logins.h"
 #include "sim/families/memory.h"
 #include "sim/families/microcode.h"
 #include "sim/families/options.h"
 #include "sim/families/snmp.h"
-#include "sim/families/traces.h"
-#include "sim/families/options.h"
-#include "sim/families/snmp.h"
 #include "sim/families/statistics.h"
+#include "sim/families/traces.h"
 
 namespace sim {
 
@@ -21,6 +20,7 @@ void installFamilies(Array& array) {
   array.family<Drives>();
   array.family<FloppyDrive>();
   array.family<Logins>();
+  array.family<HostAccess>();
   array.family<Memory>();
   array.family<Microcode>();
   array.family<Traces>();
