@@ -25,8 +25,11 @@
 #include <qelm/drives.h>
 #include <qelm/floppy_test.h>
 #include <qelm/front_end.h>
+#include <qelm/host_groups.h>
+#include <qelm/host_options.h>
 #include <qelm/library.h>
 #include <qelm/logins.h>
+#include <qelm/lu_mapping.h>
 #include <qelm/mail.h>
 #include <qelm/microcode.h>
 #include <qelm/options.h>
@@ -36,9 +39,10 @@
 #include <qelm/registry.h>
 #include <qelm/results.h>
 #include <qelm/snmp.h>
-#include <qelm/traces.h>
 #include <qelm/statistics.h>
+#include <qelm/traces.h>
 #include <qelm/unit_information.h>
 #include <qelm/utility_password.h>
+#include <qelm/wwn_security.h>
 
 #endif

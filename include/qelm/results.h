@@ -68,6 +68,20 @@
 #define QELM_E_NO_DRIVE_POSITION 282u   /**< Row 0, port 14 of a KX440 is no drive position. */
 /** @} */
 
+/** @name Host access
+ * @{ */
+#define QELM_E_MAPPING_OFF 280u        /**< The LU mapping mode is off. */
+#define QELM_E_OPTION_DISABLED 283u    /**< The optional feature is not switched on. */
+#define QELM_E_HG_EXISTS 1281u         /**< The host group is defined already. */
+#define QELM_E_NO_SUCH_HG 1282u        /**< The host group is not defined. */
+#define QELM_E_HG_SECURITY_OFF 1283u   /**< The port's host-group security is off. */
+#define QELM_E_HG0_NOT_DELETABLE 1284u /**< Host group 0 cannot be deleted. */
+#define QELM_E_HG_NAME 1285u           /**< A host group's name or a host's nickname is invalid. */
+#define QELM_E_NOT_HG0 1286u           /**< Only host group 0 is allowed here. */
+#define QELM_E_NODE_NAME 1287u         /**< A host's node name is invalid. */
+#define QELM_E_PORT_NAME 1288u         /**< A host's port name is invalid. */
+/** @} */
+
 /** @name The front end's password and files
  * @{ */
 #define QELM_E_NO_PASSWORD 263u              /**< The utility password's file cannot be read. */

@@ -57,6 +57,18 @@ enum Result : KXResult {
   kNoDrive = QELM_E_NO_DRIVE,
   kNoDrivePosition = QELM_E_NO_DRIVE_POSITION,
 
+  // Host access
+  kMappingOff = QELM_E_MAPPING_OFF,
+  kOptionDisabled = QELM_E_OPTION_DISABLED,
+  kHostGroupExists = QELM_E_HG_EXISTS,
+  kNoSuchHostGroup = QELM_E_NO_SUCH_HG,
+  kHostGroupSecurityOff = QELM_E_HG_SECURITY_OFF,
+  kHostGroup0NotDeletable = QELM_E_HG0_NOT_DELETABLE,
+  kInvalidHostGroupName = QELM_E_HG_NAME,
+  kNotHostGroup0 = QELM_E_NOT_HG0,
+  kInvalidNodeName = QELM_E_NODE_NAME,
+  kInvalidPortName = QELM_E_PORT_NAME,
+
   // The front end's password and files
   kNoPassword = QELM_E_NO_PASSWORD,
   kRuntimeVersionRefused = QELM_E_RUNTIME_VERSION,
