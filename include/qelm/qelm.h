@@ -44,5 +44,7 @@
 #include <qelm/unit_information.h>
 #include <qelm/utility_password.h>
 #include <qelm/wwn_security.h>
+#include <qelm/target_id.h>
+#include <qelm/wizard.h>
 
 #endif
