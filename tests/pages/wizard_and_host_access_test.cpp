@@ -103,7 +103,7 @@ TEST(WizardAndHostAccessPages, GettersReadTheirOwnBytes) {
       {CALL(ModeParam3E03,      getRTCMinute()),                 524,    "59",       59},
       {CALL(ModeParam3E03KX330, getConfigParameter(8)),          12,     "07",       7},
       {CALL(ModeParam3E03KX330, getConfigParameter(9)),          17,     "07",       7},
-      {CALL(ModeParam3E03KX330, getEOptionCommon()),             30,     "FFFF",     0xFFFF},
+      {CALL(ModeParam3E03KX330, getEOptionCommon()),             30,     "FFFF",     0xFF40},
       {CALL(ModeParam3E03KX440, getConfigParameter(6)),          14,     "07",       7},
       {CALL(ModeParam3E03KX440, getConfigParameter(9)),          19,     "07",       7},
       {CALL(ModeParam3E04,      getPortTL(1, 2, 5)),             1245,   "07",       7},

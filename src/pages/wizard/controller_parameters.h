@@ -22,16 +22,30 @@ struct WizardControllerPage : PageView {
   WO(setCheckOnly,                                                  u8(7).bit(6))
   RO(getConfig,                                                     u8(8))
 
+  // The controller's mode bits. Two of them make up the mode of its error output.
+  RW(getLanConnect,              setLanConnect,                     u8(8).mask(0x80))
+  RW(getMappingMode,             setMappingMode,              by<L>(u8(8).bit(6),            u8(8).bit(6),            none))
+  RW(getAnsiVersion,             setAnsiVersion,              by<L>(u8(8).mask(0x20),        u8(8).mask(0x20),        none))
+  RW(getErrorOutput,             setErrorOutput,                    u8(8).mask(0x08))
+  RW(getWriteVerify,             setWriteVerify,                    u8(9).mask(0x20))
+  RW(getErrorOutputForm,         setErrorOutputForm,                u8(10).mask(0x10))
+  RW(getNameMode,                setNameMode,                 by<L>(u8(10).mask(0x01),       u8(10).mask(0x01),       none))
+  RW(getDHCP,                    setDHCP,                     by<L>(u8(4280),                u8(11),                  u8(11)).mask(0x80))
+
   // By port.
   RO(getPortConfig,                                           by<L>(u8(24),                  u8(24),                  none).per(kPortBlock))
+  RW(getMultiMode,               setMultiMode,                by<L>(u8(24).bit(7),           u8(24).bit(7),           none).per(kPortBlock))
   RW(getPortConfigSaveData,      setPortConfigSaveData,       by<L>(u8(24).mask(0x60),       u8(24).mask(0x60),       none).per(kPortBlock))
   RW(getPortConfigMode,          setPortConfigMode,           by<L>(u8(24).mask(0x10),       u8(24).mask(0x10),       none).per(kPortBlock))
-  RO(getPortOption3,                                          by<L>(none,                    u32(32),                 none).per(kPortBlock))
+  RW(getManualRate,              setManualRate,               by<L>(u8(24).bit(3),           u8(24).bit(3),           none).per(kPortBlock))
+  RW(getPortOption1,             setPortOption1,              by<L>(none,                    u8(28).mask(0xF8),       none).per(kPortBlock))
+  RW(getPortOption3,             setPortOption3,              by<L>(none,                    u32(32).writes(0xFE00E000), none).per(kPortBlock))
+  RW(getPortResetMode,           setPortResetMode,            by<L>(u8(4284).mask(0x40),     none,                    none).per(1))
   RW(getTIDBitmap,               setTIDBitmap,                by<L>(u16(28),                 u16(36),                 none).per(kPortBlock))
 
   // By port and byte.
   RO(getPortOption,                                           by<L>(none,                    u8(28),                  none).per(kPortBlock, 1))
-  RW(getPortOption2,             setPortOption2,              by<L>(none,                    u16(30).writes(0xBFFE),  none).per(kPortBlock, 1))
+  RW(getPortOption2,             setPortOption2,              by<L>(none,                    u16(30).mask(0xBFFE),    none).per(kPortBlock, 1))
   RW(getPortRateByte,            setPortRateByte,             by<L>(u8(25),                  u8(25),                  none).per(kPortBlock, 1))
 
   // By port and target ID; the mapping to logical units also by LUN, 0 to 63.

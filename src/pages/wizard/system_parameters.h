@@ -13,6 +13,8 @@ struct WizardSystemPage : PageView {
       .start = 8, .length = by<L>(520, 512, 512), .offset = by<L>(528, 520, 520)};
   static constexpr auto kRowLastLBA = u32(24).per(4);
 
+  enum Pairing { kDualActive = 0, kHotStandby = 2 };
+
   // clang-format off
   //                                                       KX220                    KX330                    KX440
   WO(setFDBackup,                                    by<L>(u8(7).mask(0x80),        u8(7).mask(0x80),        none))
@@ -20,6 +22,29 @@ struct WizardSystemPage : PageView {
   RO(getProcessMode,                                       u8(12).per(1))
   RW(getDualActiveConfig,   setDualActiveConfig,     by<L>(u8(277),                 u8(17),                  u8(17)))
   RW(getShutdownDelayTime,  setShutdownDelayTime,    by<L>(none,                    u8(18),                  u8(18)))
+
+  // How the controllers start. The default controllers are one bit per port.
+  RW(getDualMode,           setDualMode,             by<L>(u8(10).bit(7),           none,                    none))
+  RW(getSingleMode,         setSingleMode,           by<L>(none,                    u8(12).bit(6),           u8(12).bit(6)))
+  RW(getPairing,            setPairing,                    u8(10).bits(6, 5))
+  RW(getActiveTakeOver,     setActiveTakeOver,       by<L>(u8(276).bit(7),          u8(12).bit(4),           u8(12).bit(4)))
+  RW(getStandbyTakeOver,    setStandbyTakeOver,      by<L>(u8(10).bit(4),           u8(12).bit(4),           u8(12).bit(4)))
+  RW(getDataShare,          setDataShare,                  u8(10).bit(3))
+  RW(getDefaultControllers, setDefaultControllers,   by<L>(u8(277),                 u8(17),                  u8(17)).bits(7, 4).clearsRest())
+  RW(getNoSpare,            setNoSpare,              by<L>(u8(9).bit(1),            none,                    none))
+  RW(getTwoSpares,          setTwoSpares,            by<L>(u8(268).bit(7),          none,                    none))
+
+  // Operating modes.
+  RW(getCacheMode,          setCacheMode,            by<L>(u8(11).mask(0x0C),       u8(11).mask(0x0C),       none))
+  RW(getLUSizeReport,       setLUSizeReport,               u8(11).mask(0x01))
+  RW(getResetMode,          setResetMode,            by<L>(u8(12).mask(0x40),       none,                    none))
+  RW(getSCSI3,              setSCSI3,                by<L>(none,                    u8(12).bit(3),           none))
+  RW(getLinkSeparation,     setLinkSeparation,       by<L>(none,                    u8(12).mask(0x04),       none))
+  RW(getStriping,           setStriping,                   u8(13).mask(0x0F))
+  RW(getBuzzer,             setBuzzer,               by<L>(u8(14).mask(0x80),       u8(14).mask(0x80),       none))
+  RW(getCommandQueuing,     setCommandQueuing,             u8(14).mask(0x08))
+  RW(getFailureMode,        setFailureMode,                u8(15).mask(0x80))
+  RW(getPortType,           setPortType,             by<L>(u8(272).mask(0x80),      none,                    none))
 
   // What the array calls itself.
   RO(getSerialNo,                                    by<L>(text(136, 5),            text(104, 5),            text(104, 9)))
@@ -33,18 +58,18 @@ struct WizardSystemPage : PageView {
 
   // By byte: 0 the common options, 1 those of SCSI and fibre.
   RO(getOption,                                      by<L>(u8(66),                  u8(28),                  u8(28)).per(1))
-  WO(setOptionCommon,                                by<L>(u8(66),                  u8(28),                  u8(28)).writes(0xF8))
-  WO(setOptionSCSI,                                  by<L>(u8(67).writes(0xC0),     none,                    none))
-  WO(setOptionFibre,                                 by<L>(u8(67).writes(0x08),     none,                    none))
+  RW(getOptionCommon,       setOptionCommon,         by<L>(u8(66),                  u8(28),                  u8(28)).mask(0xF8))
+  RW(getOptionSCSI,         setOptionSCSI,           by<L>(u8(67).mask(0xC0),       none,                    none))
+  RW(getOptionFibre,        setOptionFibre,          by<L>(u8(67).mask(0x08),       none,                    none))
 
   // By byte: 2 SCSI, 3 fibre. No bit of the SCSI bytes can be set.
   RO(getEnhancedOption,                              by<L>(u8(60),                  u8(30),                  u8(30)).per(1))
-  RW(getEOptionCommon,      setEOptionCommon,        by<L>(u16(60),                 u16(30),                 u16(30)).writes(0xFF40))
+  RW(getEOptionCommon,      setEOptionCommon,        by<L>(u16(60),                 u16(30),                 u16(30)).mask(0xFF40))
   WO(setEOptionSCSI,                                 by<L>(u8(62),                  u8(32),                  u8(32)).writes(0))
-  WO(setEOptionFibre,                                by<L>(u8(63),                  u8(33),                  u8(33)).writes(0xC0))
-  RW(getEOption2Common,     setEOption2Common,       by<L>(none,                    u16(34).writes(0xFE00),  u16(34).writes(0xFE00)))
+  RW(getEOptionFibre,       setEOptionFibre,         by<L>(u8(63),                  u8(33),                  u8(33)).mask(0xC0))
+  RW(getEOption2Common,     setEOption2Common,       by<L>(none,                    u16(34).mask(0xFE00),    u16(34).mask(0xFE00)))
   RW(getEOption2SCSI,       setEOption2SCSI,         by<L>(none,                    u8(36).writes(0),        u8(36).writes(0)))
-  RW(getEOption2Fibre,      setEOption2Fibre,        by<L>(none,                    u8(37).writes(0x80),     u8(37).writes(0x80)))
+  RW(getEOption2Fibre,      setEOption2Fibre,        by<L>(none,                    u8(37).mask(0x80),       u8(37).mask(0x80)))
 
   // The drives' capacity, by row.
   RO(getRowLastLBA,                                  by<L>(kRowLastLBA,             none,                    none))
@@ -71,10 +96,28 @@ struct WizardSystemPage : PageView {
     }
   }
 
+  // The KX220's host connection mode, whose five bits lie scattered.
+  int getConnectionMode() const requires(L == 0) {
+    int mode = 0;
+    for (size_t bit = 0; bit < kConnectionModeBits.size(); ++bit) {
+      mode |= kConnectionModeBits[bit].get(getBody()) << bit;
+    }
+    return mode;
+  }
+  void setConnectionMode(int mode) const requires(L == 0) {
+    for (size_t bit = 0; bit < kConnectionModeBits.size(); ++bit) {
+      kConnectionModeBits[bit].set(getBody(), mode >> bit & 1);
+    }
+  }
+
   // Row 0 is never written.
   int setRowLastLBA(int row, uint32_t lba) const requires(L == 0) {
     return row == 0 ? 0 : kRowLastLBA.set(getBody(), row, lba);
   }
+
+ private:
+  static constexpr std::array kConnectionModeBits{u8(10).bit(2), u8(11).bit(1), u8(11).bit(6),
+                                                  u8(11).bit(7), u8(10).bit(1)};
 };
 
 using ModeParam3E03 = WizardSystemPage<0>;
