@@ -18,6 +18,19 @@ Image blankBody(PageKey key, size_t size) {
   return body;
 }
 
+constexpr size_t kFlags = 7;
+constexpr int kSumPresentBit = 5;
+
+int sumUpTo(const Image& body, size_t end) {
+  int total = 0;
+  int rolling = 0;
+  for (size_t at = kFlags + 1; at < end; at += 2) {
+    total = (total + body.u16(at)) % 0x10000;
+    rolling = 0xFFFF - ((2 * rolling) % 0x10000 ^ body.u16(at));
+  }
+  return total ^ rolling;
+}
+
 }  // namespace
 
 bool hasLongHeader(PageKey key) {
@@ -46,6 +59,11 @@ Page& Page::readOnly() {
   return onWrite([](const Command&, const Image&) { return invalidFieldInData(); });
 }
 
+Page& Page::summedAt(size_t offset) {
+  sumOffset_ = offset;
+  return *this;
+}
+
 Status Page::admitRead(const Command& command) const {
   for (const Guard& guard : guards_) {
     if (Status status = guard(command); status.failed()) return status;
@@ -56,10 +74,18 @@ Status Page::admitRead(const Command& command) const {
 Image Page::read(const Command& command) {
   Image body = image(command.controller);
   for (const Renderer& render : renderers_) render(command, body);
+  if (sumOffset_) {
+    body.putBit(kFlags, kSumPresentBit, true);
+    body.put16(*sumOffset_, sumUpTo(body, *sumOffset_));
+  }
   return body;
 }
 
 Status Page::write(const Command& command, const Image& body) {
+  if (sumOffset_ &&
+      (!body.bit(kFlags, kSumPresentBit) || body.u16(*sumOffset_) != sumUpTo(body, *sumOffset_))) {
+    return invalidFieldInData();
+  }
   if (writers_.empty()) image(command.controller) = body;
   for (const Writer& apply : writers_) {
     if (Status status = apply(command, body); status.failed()) return status;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "sim/command.h"
@@ -35,12 +36,17 @@ class Page {
   Page& onWrite(Writer writer);
   Page& readOnly();
 
+  // The page carries a check sum, at that offset, of the bytes from 8 up to there. It is taken
+  // after all renderers, and a write without the right one reaches no writer.
+  Page& summedAt(size_t offset);
+
   Status admitRead(const Command& command) const;
   Image read(const Command& command);
   Status write(const Command& command, const Image& body);
 
  private:
   Scope scope_;
+  std::optional<size_t> sumOffset_;
   std::vector<Image> images_;
   std::vector<Guard> guards_;
   std::vector<Renderer> renderers_;
