@@ -9,6 +9,9 @@
 
 namespace qelm {
 
+// For a setFDBackup(), which takes its bit in place: the array also saves the page on its floppy.
+inline constexpr int kFDBackup = 0x80;
+
 // The body bytes that a check sum covers, and where the 16-bit sum is kept.
 struct SumArea {
   int start;

@@ -56,7 +56,7 @@ class TargetReader final : public SystemTargets {
 class TargetWriter final : public SystemTargets {
  public:
   TargetWriter(const TargetId& settings, bool fdBackup)
-      : settings_(settings), fdBackup_(fdBackup ? 0x80 : 0) {}
+      : settings_(settings), fdBackup_(fdBackup ? kFDBackup : 0) {}
 
   Result structToParam(Pages pages) override {
     if (!hasTargets()) return kWrongMode;
@@ -71,7 +71,7 @@ class TargetWriter final : public SystemTargets {
 
  private:
   const TargetId& settings_;
-  int fdBackup_;  // in its place on the pages
+  int fdBackup_;
 };
 
 }  // namespace
