@@ -9,9 +9,8 @@
 #include "sim/families/options.h"
 #include "sim/families/snmp.h"
 #include "sim/families/statistics.h"
-#include "sim/families/traces.h"
-#include "sim/families/options.h"
 #include "sim/families/target_ids.h"
+#include "sim/families/traces.h"
 #include "sim/families/wizard.h"
 
 namespace sim {
@@ -28,7 +27,6 @@ void installFamilies(Array& array) {
   array.family<Microcode>();
   array.family<Traces>();
   array.family<Statistics>();
-  array.family<Options>();
   array.family<TargetIds>();
   array.family<Wizard>();
 }

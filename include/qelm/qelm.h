@@ -40,11 +40,11 @@
 #include <qelm/results.h>
 #include <qelm/snmp.h>
 #include <qelm/statistics.h>
+#include <qelm/target_id.h>
 #include <qelm/traces.h>
 #include <qelm/unit_information.h>
 #include <qelm/utility_password.h>
-#include <qelm/wwn_security.h>
-#include <qelm/target_id.h>
 #include <qelm/wizard.h>
+#include <qelm/wwn_security.h>
 
 #endif
