@@ -84,7 +84,8 @@ KXResult KX_GetUnitCondition(const char* name, int ctl, UnitCondition* condition
  * the registration. Every model.
  * @param name The unit.
  * @param ctl The controller, 0 or 1.
- * @param[out] bits Receives the ::KXAlertBit values; 0 when all is well.
+ * @param[out] bits Receives the ::KXAlertBit values; 0 when all is well. It is also 0 when the
+ * array could not be asked, so look at the result first.
  * @retval QELM_E_INVALID_CONTROLLER A SINGLE unit has controller 0 alone.
  * @retval QELM_E_UNIT_MISMATCH Model, configuration or controller number differ.
  */

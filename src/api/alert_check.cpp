@@ -10,7 +10,7 @@ KXResult KX_AlertCheck(const char* name, int ctl, int* bits) {
     return withUnit(name, [&](Unit& unit) {
       if (!unit.isDual() && ctl != 0) return kInvalidController;
       const Outcome<int> alerts = unit.alertCheck(ctl);
-      if (alerts) *bits = *alerts;
+      *bits = alerts ? *alerts : 0;
       return alerts.error();
     });
   });

@@ -16,14 +16,15 @@ TEST(AlertCheck, FindsTheControllerBitWhereTheModelKeepsIt) {
   }
 }
 
-TEST(AlertCheck, NeverReportsAnArrayThatItCouldNotAskAsHealthy) {
+TEST(AlertCheck, FailsAndLeavesNoStaleBitsWhenTheArrayCannotBeAsked) {
   TestArray array{{.dual = false}};
   int bits = -1;
   EXPECT_EQ(KX_AlertCheck(kUnit, 0, nullptr), 258U);
   for (const int ctl : {-1, 1}) EXPECT_EQ(KX_AlertCheck(kUnit, ctl, &bits), 259U);
+  EXPECT_EQ(bits, -1);
   array->removePage(0x39);
   EXPECT_EQ(KX_AlertCheck(kUnit, 0, &bits), 0x01052400U);
-  EXPECT_EQ(bits, -1);
+  EXPECT_EQ(bits, 0);
 }
 
 }  // namespace
