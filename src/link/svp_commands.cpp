@@ -59,6 +59,11 @@ void setCount(Bytes cdb, int piece) { cdb.setShort(5, piece); }
 SVPModeSense::SVPModeSense(PageId page, int piece)
     : SVPOperation(page.lun, kDataInRules), page_(page), piece_(piece) {}
 
+// By what the array is asked for: only the low byte of a caller's sub-page code reaches the CDB.
+bool SVPModeSense::carriesSecret() const {
+  return PageId{page_.code, static_cast<uint8_t>(page_.extCode)} == kLoginPage;
+}
+
 void SVPModeSense::makeCDB(Bytes cdb) const {
   if (isGroup2(page_)) {
     makeCDB10(cdb, kModeSense10, 0, kPagePieceLength, page_.isExtended() ? kHasSubPage : 0);

@@ -16,7 +16,7 @@ class SVPModeSense final : public SVPOperation {
  public:
   explicit SVPModeSense(PageId page, int piece = 0);
 
-  bool carriesSecret() const override { return page_ == kLoginPage; }
+  bool carriesSecret() const override;
 
   // Hands over the bytes that arrived. kNoData when none were announced, kProtocolError when more
   // came than were announced.

@@ -231,6 +231,7 @@ TEST(Logins, NoLogShowsAPassword) {
     Holder holder;
     EXPECT_EQ(KX_RegistUser(kUnit, 0, &kOper), 0U);
     EXPECT_EQ(KX_LoginKXUnit(kUnit, 0, &kOper, holder.data()), 0U);
+    EXPECT_EQ(KX_ModeSense(kUnit, 0x3E, 0x0C - 0x100, 0, "alias"), 0U);  // the same on the wire
     EXPECT_EQ(KX_ModeSense(kUnit, 0x3E, 0x0C, 0, "page"), 0U);
     putFile("page", contentOf("page").replace(16 + 6, 1, "\x40"));
     EXPECT_EQ(KX_ModeSelect(kUnit, 0x3E, 0x0C, 0, "page"), 0U);
