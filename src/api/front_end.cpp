@@ -3,7 +3,7 @@
 #include <qelm/front_end.h>
 
 #include "api/frame.h"
-#include "core/file_parser.h"
+#include "core/front_end_files.h"
 #include "core/installation.h"
 #include "core/message_catalogue.h"
 #include "core/modify_info.h"
@@ -15,35 +15,6 @@ namespace {
 
 // For a buffer whose size only the caller knows: nothing is written behind the text's NUL.
 void putText(char* out, std::string_view text) { copyText({out, text.size() + 1}, text); }
-
-bool canOpen(const std::string& path) { return openStream(path, "r") != nullptr; }
-
-Result checkMarker(std::string_view file, Result missing) {
-  const auto path = createFullName(file);
-  if (!path) return path.error();
-  return canOpen(*path) ? kSuccess : missing;
-}
-
-Result readFirstLine(std::string_view file, size_t max, char* out) {
-  putText(out, "");
-  const auto head = readInstallationFile(file, kCannotOpen, max);
-  if (!head) return head.error();
-  const auto end = std::ranges::find_if_not(*head, isPlainChar);
-  putText(out, {head->begin(), end});
-  const bool whole = end == head->end() || *end == '\n';
-  return whole && end != head->begin() ? kSuccess : kCannotOpen;
-}
-
-Result checkRuntimeVersion(std::string_view version) {
-  constexpr size_t kLineSize = 200;
-  const auto path = createFullName("check2");
-  if (!path) return path.error();
-  auto accepted = FileParser::createFileParser(*path);
-  for (std::string prefix; accepted && accepted->readLine(prefix, kLineSize);) {
-    if (version.starts_with(prefix)) return kSuccess;
-  }
-  return kRuntimeVersionRefused;
-}
 
 }  // namespace
 
@@ -70,7 +41,9 @@ KXResult KX_GetFileText(const char* file, char** text) {
 KXResult KX_GetFileLine(const char* file, int max, char* line) {
   return apiCall(__func__, {file, max, line}, [&] {
     if (!file || max < 0 || !line) return kInvalidArgument;
-    return readFirstLine(file, max, line);
+    const FirstLine first = readFirstLine(file, max);
+    putText(line, first.text);
+    return first.result;
   });
 }
 

@@ -113,7 +113,6 @@ constexpr Entry kCatalogue[] = {
     {kTuningPage,                createModeParam3E3B},
     {kFibrePortPageKX440,        createModeParam3E83},
     {kSnmpAndCouplingPage,       createModeParam3E06},
-    {kOptionPage,                createModeParam3E01},
 };
 // clang-format on
 
