@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <qelm/library.h>
 
+#include "api/frame.h"
 #include "support/temporary_root.h"
 
 namespace qelm::test {
@@ -25,6 +26,12 @@ TEST(Library, ACallIsBracketedInTheApiLog) {
                           " KX_GUIInitialize          Exit    0x00000000"));
   EXPECT_THAT(contentOf("log/apilog").substr(0, 24),
               MatchesRegex("[0-9]{4} [0-9]{2}/[0-9]{2} [A-Z][a-z]{2} [0-9:]{8} "));
+}
+
+TEST(Library, ExhaustedMemoryIsAResultAndLeavesNoExitLine) {
+  const TemporaryRoot root;
+  EXPECT_EQ(apiCall("KX_Any", {}, []() -> Result { throw MemoryAllocationError{}; }), 0xFFFFU);
+  EXPECT_THAT(logLines("apilog"), ElementsAre(" KX_Any                    Execute "));
 }
 
 TEST(Logs, TheDirectoryComesFromTheEnvironmentThenTheSettingsThenTheRoot) {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstring>
 #include <functional>
 
@@ -150,6 +152,25 @@ TEST(Registry, ARewriteNeverLosesAUnit) {
   EXPECT_EQ(KX_UnitDelete("a"), 2U);
   EXPECT_EQ(KX_UnitDelete("#indented"), 0U);
   EXPECT_EQ(contentOf(kRegistry), content);
+}
+
+TEST(Registry, AFileThatMayOnlyBeReadOrOnlyBeWrittenIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const TemporaryRoot root;
+  fs::permissions(".", fs::perms::all);
+  const auto deleteAsOrdinaryUser = [] {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && ::setuid(kNobody) != 0) ::_exit(100);
+    ::setenv("QELM_ROOT_DIR_PATH", ".", 1);  // the directories above may be closed to that user
+    ::_exit(static_cast<int>(KX_UnitDelete("a")));
+  };
+  for (const auto& [mode, result] : {std::pair{0444, 1}, {0222, 1}, {0666, 0}}) {
+    putFile(kRegistry, line("a"));
+    fs::permissions(kRegistry, static_cast<fs::perms>(mode));
+    EXPECT_EXIT(deleteAsOrdinaryUser(), testing::ExitedWithCode(result), "") << mode;
+    fs::permissions(kRegistry, fs::perms{0644});
+    EXPECT_EQ(contentOf(kRegistry), result ? line("a") : "") << mode;
+  }
 }
 
 }  // namespace
