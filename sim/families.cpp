@@ -10,6 +10,7 @@
 #include "sim/families/snmp.h"
 #include "sim/families/statistics.h"
 #include "sim/families/target_ids.h"
+#include "sim/families/storage.h"
 #include "sim/families/traces.h"
 #include "sim/families/wizard.h"
 
@@ -29,6 +30,7 @@ void installFamilies(Array& array) {
   array.family<Statistics>();
   array.family<TargetIds>();
   array.family<Wizard>();
+  array.family<Storage>();
 }
 
 }  // namespace sim

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "sim/families/storage.h"
+
 namespace sim {
 namespace {
 
@@ -44,6 +46,7 @@ HostAccess::HostAccess(Array& array) {
   if (array.profile().model() != KX440) return;
   ports_.resize(kPorts);
   for (Port& each : ports_) each.groups[0] = {.valid = true, .name = "G000"};
+  array.family<Storage>().onLuDeleted([this](int lu) { unmap(lu); });
 
   const auto serve = [&](PageKey key, size_t size, auto render, auto apply) {
     array.addPage(key, size)
