@@ -109,6 +109,11 @@
 #define QELM_E_DUMP_CHANGED 274u /**< The automatic dump changed while it was copied. */
 /** Less memory arrived than was asked for; the same number as a wrong password. */
 #define QELM_E_SHORT_MEMORY_READ QELM_E_PASSWORD_MISMATCH
+/** @name Logical units
+ * @{ */
+#define QELM_E_NO_HOST 269u    /**< No host is registered for the controller that is needed. */
+#define QELM_E_NO_SUCH_LU 769u /**< The logical unit is not defined. */
+#define QELM_E_LU_NOT_FORMATTED 770u /**< It is neither formatted nor being formatted. */
 /** @} */
 
 /** @name The link to a controller

@@ -20,6 +20,11 @@ constexpr bool fitsField(int64_t value, int bits) {
   return inRange(value, 0, (int64_t{1} << bits) - 1);
 }
 
+// The same where -1 stands for "none", and goes out as all ones.
+constexpr bool fitsFieldOrIsNone(int64_t value, int bits) {
+  return value == -1 || fitsField(value, bits);
+}
+
 constexpr bool testBit(uint32_t value, int bit) {
   return inRange(bit, 0, 31) && (value >> bit & 1) != 0;
 }

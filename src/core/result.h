@@ -90,6 +90,10 @@ enum Result : KXResult {
   // Dumps
   kDumpChanged = QELM_E_DUMP_CHANGED,
   kShortMemoryRead = QELM_E_SHORT_MEMORY_READ,
+  // Logical units
+  kNoHost = QELM_E_NO_HOST,
+  kNoSuchLu = QELM_E_NO_SUCH_LU,
+  kLuNotFormatted = QELM_E_LU_NOT_FORMATTED,
 
   // The link to a controller
   kLinkBusy = QELM_E_LINK_BUSY,
@@ -100,6 +104,7 @@ enum Result : KXResult {
   kNoSense = QELM_E_NO_SENSE,
 
   // Answers of the array that the library acts on
+  kSenseFormatting = 0x01020404,    // the logical unit is being formatted
   kSenseNotReady = 0x01029501,      // the controller is alive, but not serving yet
   kSenseInvalidField = 0x01052400,  // it does not know the page
   kSenseNoFeature = 0x01059536,     // the optional feature behind the page is not there

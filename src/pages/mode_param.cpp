@@ -24,6 +24,11 @@ PageId ModeParam::idOf(Bytes body) {
   return {body.getMaskByte(0, kPageCodeMask), body.get(kSubPageOffset)};
 }
 
+void ModeParam::setId(PageId id) {
+  setPageCode(id.code);
+  if (id.isExtended()) getBody().set(kSubPageOffset, id.extCode);
+}
+
 int ModeParam::getBlockLength() const {
   return buffer_.getNByte(getHeaderLength() - kBlockLengthWidth, kBlockLengthWidth);
 }

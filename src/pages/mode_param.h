@@ -44,6 +44,7 @@ class ModeParam : public ParamPG {
   int getExtPageCode() const { return getId().extCode; }
   PageId getId() const { return idOf(getBody()); }
   void setPageCode(int code) { getBody().set(0, code); }
+  void setId(PageId id);
 
   int getLength() const override { return getBody().get(1); }
   virtual void setLength(int length) { getBody().set(1, length); }

@@ -104,7 +104,7 @@ Result putPort(const Layout& page, HostPort at, const WWNHGPortInfo& record) {
   for (int slot = 0; slot < QELM_PORT_HOSTS; ++slot) {
     const WWNHostInfo& host = slot < record.wwn_count ? record.wwn[slot] : kBlankHost;
     // A number that was cut to the field would put the host into another group.
-    if (hasGroup(host) && host.hg_number != -1 && !fitsField(host.hg_number, 8)) {
+    if (hasGroup(host) && !fitsFieldOrIsNone(host.hg_number, 8)) {
       return kInvalidArgument;
     }
     if (Result rc = putNames(page, at, slot, host)) return rc;

@@ -5,7 +5,7 @@
 #include <qelm/pinned_data.h>
 #include <qelm/statistics.h>
 
-#include "pages/storage/integrated_lus.h"
+#include "convert/storage/lu_page_choice.h"
 #include "unit/unit.h"
 
 namespace qelm {
@@ -13,29 +13,22 @@ namespace {
 
 constexpr int kTableEntries = std::min(QELM_STAT_LUS, QELM_PIN_LUS);
 
-auto visitTable(const ModeParam& page, auto visit) {
-  if (page.getId() == kIntegratedLuPageKX440) return visit(ModeParam3E82KX440{page});
-  if (page.getId() == kIntegratedLuPageEx) return visit(ModeParam3E32{page});
-  return visit(ModeParam3E23{page});
-}
-
 }  // namespace
 
-PageId UnifiedLus::pageOf(const Unit& unit) {
-  if (unit.getKXType() == kKX440) return kIntegratedLuPageKX440;
-  return unit.is128LUMode() ? kIntegratedLuPageEx : kIntegratedLuPage;
-}
+PageId UnifiedLus::pageOf(const Unit& unit) { return kIntegratedLuPages.of(unit.getMicro()); }
 
 bool UnifiedLus::isMember(int lu) const {
-  return visitTable(page_, [&](const auto& table) { return table.getLuUniteInfo(lu) == 1; });
+  return visitIntegratedLus(page_,
+                            [&](const auto& table) { return table.getLuUniteInfo(lu) == 1; });
 }
 
 bool UnifiedLus::isParent(int lu) const {
-  return visitTable(page_, [&](const auto& table) { return table.getParentChildInfo(lu) == 0; });
+  return visitIntegratedLus(page_,
+                            [&](const auto& table) { return table.getParentChildInfo(lu) == 0; });
 }
 
 std::vector<int> UnifiedLus::members(int lu) const {
-  return visitTable(page_, [&](const auto& table) {
+  return visitIntegratedLus(page_, [&](const auto& table) {
     std::vector<int> numbers;
     const int count = std::min(table.getChildLuCount(lu), table.kChildSlots);
     for (int slot = 0; slot < count; ++slot) {

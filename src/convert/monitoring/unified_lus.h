@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "pages/storage/integrated_lus.h"
 #include "unit/converter.h"
 
 namespace qelm {
-
-inline constexpr int kUnificationOption = 7;
 
 // The KX330's microcode that brought unification, and the pinned-data page's present layout.
 inline constexpr Revision kUnificationSince{"0509"};

@@ -6,6 +6,9 @@
 
 namespace qelm {
 
+// The option without which an array unites nothing.
+inline constexpr int kUnificationOption = 7;
+
 // Sub-page 0x22: the request to unite two logical units, or to separate them.
 template <int L>
 struct IntegrationRequestPage : PageView {
@@ -50,5 +53,12 @@ inline constexpr ModePageFactory createModeParam3E22 =
     makePage<ModeParam2, ModeParam3E22, ModeParam3E22KX440>;
 inline constexpr ModePageFactory createModeParam3E32 = makePage<ModeParam2, ModeParam3E32>;
 inline constexpr ModePageFactory createModeParam3E82 = makePage<ModeParam2, ModeParam3E82KX440>;
+
+// Calls `visit` with the layout of whichever of the three tables the page is.
+auto visitIntegratedLus(const ModeParam& page, auto visit) {
+  if (page.getId() == kIntegratedLuPageKX440) return visit(ModeParam3E82KX440{page});
+  if (page.getId() == kIntegratedLuPageEx) return visit(ModeParam3E32{page});
+  return visit(ModeParam3E23{page});
+}
 
 }  // namespace qelm

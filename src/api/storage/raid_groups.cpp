@@ -1,0 +1,53 @@
+#include "convert/storage/raid_groups.h"
+
+#include "api/frame.h"
+#include "convert/drives/drive_check.h"
+
+using namespace qelm;
+
+KXResult KX_GetRaidGroups(const char* name, RaidGroup* groups) {
+  return apiCall(__func__, {name, groups}, [&] {
+    if (!groups) return kInvalidArgument;
+    return withInitializedUnit(name, [&](Unit& unit) {
+      const RaidGroupList list{groups, QELM_MAX_RAID_GROUPS};
+      return unit.modeSense(*RaidGroupConverter::create(list));
+    });
+  });
+}
+
+KXResult KX_RaidGroupAdd(const char* name, const RaidGroup* group) {
+  return apiCall(__func__, {name, group}, [&] {
+    if (!group) return kInvalidArgument;
+    if (Result rc = rgParamCheck(*group)) return rc;
+    return withInitializedUnit(name, [&](Unit& unit) {
+      if (Result rc = ValidDriveCheck(unit, group->row, group->port)) return rc;
+      return unit.modeSelect(*RaidGroupConverter::createAdd(*group));
+    });
+  });
+}
+
+KXResult KX_RaidGroupExpand(const char* name, const RaidGroup* group) {
+  return apiCall(__func__, {name, group}, [&] {
+    if (!group) return kInvalidArgument;
+    if (Result rc = rgParamCheck(*group)) return rc;
+    return withInitializedUnit(name, [&](Unit& unit) {
+      return unit.modeSelect(*RaidGroupConverter::createExpand(*group));
+    });
+  });
+}
+
+KXResult KX_RaidGroupDelete(const char* name, int rgnum) {
+  return apiCall(__func__, {name, rgnum}, [&] {
+    if (!fitsField(rgnum, 8)) return kInvalidArgument;
+    return withInitializedUnit(name, [&](Unit& unit) {
+      return unit.modeSelect(*RaidGroupConverter::createDelete(rgnum));
+    });
+  });
+}
+
+KXResult KX_RaidGroupAllDelete(const char* name) {
+  return apiCall(__func__, {name}, [&] {
+    return withInitializedUnit(
+        name, [](Unit& unit) { return unit.modeSelect(*RaidGroupConverter::createAllDelete()); });
+  });
+}

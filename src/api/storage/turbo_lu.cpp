@@ -1,0 +1,40 @@
+#include "convert/storage/turbo_lu.h"
+
+#include "api/frame.h"
+
+using namespace qelm;
+
+namespace {
+
+constexpr Gate kTurboGate{.since = "0404"};
+
+// Kept for those who search the log: this one "Exit" line misspells the function's name.
+KXResult refuseNullRecord(const char* function, const char* exitName, const char* name) {
+  return guarded([&] {
+    apilogPut(function, ArgumentWords{name, 0}.get());
+    apilogExit(exitName, kInvalidArgument);
+    return kInvalidArgument;
+  });
+}
+
+}  // namespace
+
+KXResult KX_GetTurboLU(const char* name, TurboLu* turbo) {
+  if (!turbo) return refuseNullRecord(__func__, "KX_GetTuboLU", name);
+  return apiCall(__func__, {name, turbo}, [&] {
+    return withInitializedUnit(name, kTurboGate, [&](Unit& unit) {
+      return unit.modeSense(*TurboLuConverter::create(*turbo));
+    });
+  });
+}
+
+KXResult KX_SetTurboLU(const char* name, const TurboLu* turbo) {
+  if (!turbo) return refuseNullRecord(__func__, "KX_SetTuboLU", name);
+  return apiCall(__func__, {name, turbo}, [&] {
+    return withUnit(name, [&](Unit& unit) {
+      if (!unit.isDual()) return kWrongMode;
+      if (Result rc = kTurboGate.pass(unit)) return rc;
+      return unit.modeSelect(*TurboLuConverter::createReserve(*turbo));
+    });
+  });
+}
