@@ -7,8 +7,8 @@
 #include "convert/host_access/host_groups.h"
 #include "convert/host_access/host_options.h"
 #include "convert/host_access/lu_mapping.h"
-#include "convert/host_access/page_converters.h"
 #include "convert/host_access/wwn_security.h"
+#include "convert/one_way.h"
 
 using namespace qelm;
 
@@ -31,11 +31,9 @@ constexpr Needs needsOf(HostGroupId id) { return id.group == 0 ? kAnyKX440 : kLu
 
 // The option is taken from its usual entry of the list, not searched for by its code.
 Result requireOption(Unit& unit, int code) {
-  PageReader<ModeParam3E01> reader{kOptionPage, [code](ModeParam3E01 options) {
-                                     return options.getAvailable(code - 1) != 0 ? kSuccess
-                                                                                : kOptionDisabled;
-                                   }};
-  return unit.modeSense(reader);
+  return unit.modeSense(*makePageReader<ModeParam3E01>(kOptionPage, [code](ModeParam3E01 options) {
+    return options.getAvailable(code - 1) != 0 ? kSuccess : kOptionDisabled;
+  }));
 }
 
 Result exchange(const char* name, const Needs& needs, Mode mode, StructConverter& converter) {

@@ -1,6 +1,6 @@
 #include "convert/host_access/host_groups.h"
 
-#include "convert/host_access/page_converters.h"
+#include "convert/one_way.h"
 #include "core/memory.h"
 #include "core/text.h"
 #include "pages/host_access/host_groups.h"
@@ -11,13 +11,10 @@ namespace {
 static_assert(sizeof(HGList) == 5125);
 
 using Layout = ModeParam3E35;
-using Editor = PageEditor<Layout>;
 
 constexpr int kMarked = 1;
 
-ConverterPtr edit(Editor::Edit change) {
-  return std::make_unique<Editor>(kHostGroupPage, std::move(change));
-}
+ConverterPtr edit(auto change) { return makePageWriter<Layout>(kHostGroupPage, change); }
 
 int validOf(const Layout& page, HostGroupId id) {
   return page.getHGValid(id.ctl, id.port, id.group);
@@ -31,7 +28,7 @@ void putGroup(const Layout& page, HostGroupId id, int valid, std::string_view na
 }  // namespace
 
 ConverterPtr HostGroupConverter::createHGList(HGList& list) {
-  return std::make_unique<PageAndOptionsReader<Layout>>(
+  return makePageAndOptionsReader<Layout>(
       kHostGroupPage, [&list](Layout page, ModeParam3E01 options) {
         fillRecord(list);
         list.lun_manage = options.getOptionAvailable(kLunManagementOption);

@@ -1,6 +1,6 @@
 #include "convert/host_access/host_options.h"
 
-#include "convert/host_access/page_converters.h"
+#include "convert/one_way.h"
 #include "core/memory.h"
 #include "pages/settings/port_options.h"
 
@@ -34,7 +34,7 @@ bool hasCommonOption(const Layout& page) {
 }  // namespace
 
 ConverterPtr HostGroupOptionConverter::createReader(HGOption& options) {
-  return std::make_unique<PageAndOptionsReader<Layout>>(
+  return makePageAndOptionsReader<Layout>(
       kPortOptionPage, [&options](Layout page, ModeParam3E01 features) {
         fillRecord(options);
         options.HostGroupValid = features.getOptionAvailable(kLunManagementOption);
@@ -47,14 +47,14 @@ ConverterPtr HostGroupOptionConverter::createReader(HGOption& options) {
 }
 
 ConverterPtr HostGroupOptionConverter::createWriter(const HGOption& options) {
-  return std::make_unique<PageEditor<Layout>>(kPortOptionPage, [&options](Layout page) {
+  return makePageWriter<Layout>(kPortOptionPage, [&options](Layout page) {
     for (HostGroupId id : kHostGroups) putOptions(page, id, id.in(options));
     return kSuccess;
   });
 }
 
 ConverterPtr HGOptionConverter::createReader(HostGroupId id, HGOptionInfo& options) {
-  return std::make_unique<PageReader<Layout>>(kPortOptionPage, [id, &options](Layout page) {
+  return makePageReader<Layout>(kPortOptionPage, [id, &options](Layout page) {
     fillRecord(options);
     if (!id.isUsable(page.getSecurity())) return kHostGroupSecurityOff;
     options = getOptions(page, id);
@@ -63,7 +63,7 @@ ConverterPtr HGOptionConverter::createReader(HostGroupId id, HGOptionInfo& optio
 }
 
 ConverterPtr HGOptionConverter::createWriter(HostGroupId id, const HGOptionInfo& options) {
-  return std::make_unique<PageEditor<Layout>>(kPortOptionPage, [id, &options](Layout page) {
+  return makePageWriter<Layout>(kPortOptionPage, [id, &options](Layout page) {
     if (!id.isUsable(page.getSecurity())) return kHostGroupSecurityOff;
     putOptions(page, id, options);
     return kSuccess;
@@ -71,7 +71,7 @@ ConverterPtr HGOptionConverter::createWriter(HostGroupId id, const HGOptionInfo&
 }
 
 ConverterPtr PortOptionConverter::createReader(PortOption& options) {
-  return std::make_unique<PageReader<Layout>>(kPortOptionPage, [&options](Layout page) {
+  return makePageReader<Layout>(kPortOptionPage, [&options](Layout page) {
     fillRecord(options);
     for (const auto [ctl, port] : kHostPorts) {
       options.ctl[ctl].lip_mode[port] = page.getLipMode(ctl, port);
@@ -84,7 +84,7 @@ ConverterPtr PortOptionConverter::createReader(PortOption& options) {
 }
 
 ConverterPtr PortOptionConverter::createWriter(const PortOption& options) {
-  return std::make_unique<PageEditor<Layout>>(kPortOptionPage, [&options](Layout page) {
+  return makePageWriter<Layout>(kPortOptionPage, [&options](Layout page) {
     for (const auto [ctl, port] : kHostPorts) {
       page.setLipMode(ctl, port, options.ctl[ctl].lip_mode[port]);
       if (!hasCommonOption(page)) continue;

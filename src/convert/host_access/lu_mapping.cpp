@@ -1,6 +1,6 @@
 #include "convert/host_access/lu_mapping.h"
 
-#include "convert/host_access/page_converters.h"
+#include "convert/one_way.h"
 #include "core/memory.h"
 #include "pages/host_access/lu_mapping.h"
 
@@ -40,7 +40,7 @@ void clearTable(const Layout& page) {
 }  // namespace
 
 ConverterPtr LuMappingListConverter::createReader(LuMapping& mapping) {
-  return std::make_unique<PageAndOptionsReader<Layout>>(
+  return makePageAndOptionsReader<Layout>(
       kLuMappingPage, [&mapping](Layout page, ModeParam3E01 options) {
         fillRecord(mapping, kAllNotMapped);
         mapping.HostGroupValid = options.getOptionAvailable(kLunManagementOption);
@@ -55,7 +55,7 @@ ConverterPtr LuMappingListConverter::createReader(LuMapping& mapping) {
 }
 
 ConverterPtr LuMappingListConverter::createWriter(const LuMapping& mapping) {
-  return std::make_unique<PageEditor<Layout>>(kLuMappingPage, [&mapping](Layout page) {
+  return makePageWriter<Layout>(kLuMappingPage, [&mapping](Layout page) {
     page.setCtrlFlag(mapping.ctrl_flag);
     page.setMappingMode(mapping.mapping_mode);
     if (mapping.mapping_mode != 1) {
@@ -71,31 +71,27 @@ ConverterPtr LuMappingListConverter::createWriter(const LuMapping& mapping) {
 
 ConverterPtr LuMappingHGListConverter::createReader(HostGroupId id, int& mappingMode,
                                                     LuMappingHGInfo& mapping) {
-  return std::make_unique<PageReader<Layout>>(kLuMappingPage,
-                                              [id, &mappingMode, &mapping](Layout page) {
-                                                fillRecord(mapping, kAllNotMapped);
-                                                if (!id.isUsable(page.getSecurity()))
-                                                  return kHostGroupSecurityOff;
-                                                mappingMode = page.getMappingMode();
-                                                getMapping(page, id, mapping);
-                                                return kSuccess;
-                                              });
+  return makePageReader<Layout>(kLuMappingPage, [id, &mappingMode, &mapping](Layout page) {
+    fillRecord(mapping, kAllNotMapped);
+    if (!id.isUsable(page.getSecurity())) return kHostGroupSecurityOff;
+    mappingMode = page.getMappingMode();
+    getMapping(page, id, mapping);
+    return kSuccess;
+  });
 }
 
 ConverterPtr LuMappingHGListConverter::createWriter(HostGroupId id, int ctrlFlag,
                                                     const LuMappingHGInfo& mapping) {
-  return std::make_unique<PageEditor<Layout>>(kLuMappingPage,
-                                              [id, ctrlFlag, &mapping](Layout page) {
-                                                if (!id.isUsable(page.getSecurity()))
-                                                  return kHostGroupSecurityOff;
-                                                if (page.getMappingMode() == 0) return kMappingOff;
-                                                page.setCtrlFlag(ctrlFlag);
-                                                return putMapping(page, id, mapping);
-                                              });
+  return makePageWriter<Layout>(kLuMappingPage, [id, ctrlFlag, &mapping](Layout page) {
+    if (!id.isUsable(page.getSecurity())) return kHostGroupSecurityOff;
+    if (page.getMappingMode() == 0) return kMappingOff;
+    page.setCtrlFlag(ctrlFlag);
+    return putMapping(page, id, mapping);
+  });
 }
 
 ConverterPtr MappingModeConverter::createWriter(bool on) {
-  return std::make_unique<PageEditor<Layout>>(kLuMappingPage, [mode = on ? 1 : 0](Layout page) {
+  return makePageWriter<Layout>(kLuMappingPage, [mode = on ? 1 : 0](Layout page) {
     if (page.getMappingMode() == mode) return kSuccess;
     page.setCtrlFlag(0);
     page.setMappingMode(mode);

@@ -4,7 +4,7 @@
 
 #include "convert/host_access/addresses.h"
 #include "convert/host_access/host_groups.h"
-#include "convert/host_access/page_converters.h"
+#include "convert/one_way.h"
 #include "core/memory.h"
 #include "core/text.h"
 #include "pages/host_access/wwn_security.h"
@@ -118,7 +118,7 @@ Result putPort(const Layout& page, HostPort at, const WWNHGPortInfo& record) {
 // `optionIsOn` is the member of the view that reports its option.
 template <class View, class Flag>
 ConverterPtr readerOf(View& view, int option, Flag View::*optionIsOn) {
-  return std::make_unique<PageAndOptionsReader<Layout>>(
+  return makePageAndOptionsReader<Layout>(
       kWwnSecurityPage, [&view, option, optionIsOn](Layout page, ModeParam3E01 options) {
         fillRecord(view);
         if (!options.getOptionAvailable(option)) return kOptionDisabled;
@@ -150,7 +150,7 @@ ConverterPtr WWNHGInformationConverter::createReader(WWNHGInformation& hosts) {
 }
 
 ConverterPtr WWNHGInformationConverter::createWriter(const WWNHGInformation& hosts) {
-  return std::make_unique<PageEditor<Layout>>(kWwnSecurityPage, [&hosts](Layout page) {
+  return makePageWriter<Layout>(kWwnSecurityPage, [&hosts](Layout page) {
     for (HostPort port : kHostPorts) {
       if (Result rc = putPort(page, port, port.in(hosts))) return rc;
     }

@@ -6,6 +6,13 @@
 
 namespace qelm {
 
+// The codes of the options that the library acts on.
+inline constexpr int kLunSecurityOption = 2;
+inline constexpr int kCommandDeviceOption = 6;
+inline constexpr int kRemoteVerifyOptionKX330 = 8;
+inline constexpr int kRemoteVerifyOption = 9;
+inline constexpr int kLunManagementOption = 10;
+
 struct ModeParam3E01 : PageView {
   // From the KX330 on, the name of the last entry lies beyond the least size.
   static constexpr int size = 1608;
