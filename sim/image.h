@@ -28,6 +28,10 @@ class Image : public std::vector<uint8_t> {
   void putBit(size_t at, int n, bool on) { put8(at, (u8(at) & ~(1 << n)) | on << n); }
   void putText(size_t at, size_t width, std::string_view text);  // padded with NUL
   void put(size_t at, std::span<const uint8_t> bytes);
+  // Copies a stretch of another image to the same place in this one.
+  void take(const Image& from, size_t at, size_t length = SIZE_MAX) {
+    put(at, from.slice(at, length));
+  }
   void fill(size_t at, size_t length, int byte) {
     put(at, Image(length, static_cast<uint8_t>(byte)));
   }
