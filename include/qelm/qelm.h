@@ -21,14 +21,18 @@
 
 #include <qelm/alerts.h>
 #include <qelm/base.h>
+#include <qelm/clock.h>
+#include <qelm/command_device.h>
 #include <qelm/condition.h>
 #include <qelm/drives.h>
+#include <qelm/fibre.h>
 #include <qelm/floppy_test.h>
 #include <qelm/formatting.h>
 #include <qelm/front_end.h>
 #include <qelm/host_groups.h>
 #include <qelm/host_options.h>
 #include <qelm/integrated_lus.h>
+#include <qelm/lan.h>
 #include <qelm/library.h>
 #include <qelm/logical_units.h>
 #include <qelm/logins.h>
@@ -42,12 +46,17 @@
 #include <qelm/raid_groups.h>
 #include <qelm/raw_access.h>
 #include <qelm/registry.h>
+#include <qelm/remote_path.h>
 #include <qelm/results.h>
+#include <qelm/running_options.h>
+#include <qelm/settings.h>
 #include <qelm/snmp.h>
 #include <qelm/statistics.h>
+#include <qelm/sync_control.h>
 #include <qelm/target_id.h>
 #include <qelm/traces.h>
 #include <qelm/turbo_lu.h>
+#include <qelm/tuning.h>
 #include <qelm/unit_information.h>
 #include <qelm/utility_password.h>
 #include <qelm/wizard.h>

@@ -25,6 +25,13 @@
 #define QELM_E_OUT_OF_MEMORY 0xFFFFu   /**< An allocation failed. */
 /** @} */
 
+/** @name Settings
+ * @{ */
+#define QELM_E_INVALID_WEB_TITLE 1312u /**< A web title holds a backslash or a quote. */
+/** The array's page ends before a field to be written; the same number as a wrong password. */
+#define QELM_E_SHORT_PAGE QELM_E_PASSWORD_MISMATCH
+/** @} */
+
 /** @name Files
  * @{ */
 #define QELM_E_CANNOT_OPEN 260u  /**< A file cannot be opened. */

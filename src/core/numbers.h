@@ -25,6 +25,8 @@ constexpr bool fitsFieldOrIsNone(int64_t value, int bits) {
   return value == -1 || fitsField(value, bits);
 }
 
+constexpr bool fitInBytes(auto... values) { return (fitsField(values, 8) && ...); }
+
 constexpr bool testBit(uint32_t value, int bit) {
   return inRange(bit, 0, 31) && (value >> bit & 1) != 0;
 }

@@ -23,6 +23,10 @@ enum Result : KXResult {
   kNoData = QELM_E_NO_DATA,
   kOutOfMemory = QELM_E_OUT_OF_MEMORY,
 
+  // Settings
+  kInvalidWebTitle = QELM_E_INVALID_WEB_TITLE,
+  kShortPage = QELM_E_SHORT_PAGE,
+
   // Files
   kCannotOpen = QELM_E_CANNOT_OPEN,
   kInvalidFile = QELM_E_INVALID_FILE,
@@ -90,6 +94,7 @@ enum Result : KXResult {
   // Dumps
   kDumpChanged = QELM_E_DUMP_CHANGED,
   kShortMemoryRead = QELM_E_SHORT_MEMORY_READ,
+
   // Logical units
   kNoHost = QELM_E_NO_HOST,
   kNoSuchLu = QELM_E_NO_SUCH_LU,

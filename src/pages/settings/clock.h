@@ -10,6 +10,7 @@ struct ModeParam3E13 : PageView {
   static constexpr int size = 14;
 
   // clang-format off
+  WO(setClockRequest,              u8(7).bit(7))
   RW(getRTCYear,    setRTCYear,    bcd(8))  // within the century
   RW(getRTCMonth,   setRTCMonth,   bcd(9))  // from 1
   RW(getRTCDay,     setRTCDay,     bcd(10))

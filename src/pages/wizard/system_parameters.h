@@ -76,6 +76,7 @@ struct WizardSystemPage : PageView {
   RW(getSpareLastLBA,       setSpareLastLBA,         by<L>(u32(48),                 none,                    none))
 
   // The later models keep their clock on a sub-page of its own.
+  WO(setClockRequest,                                by<L>(u8(7).bit(4),            none,                    none))
   RW(getRTCYear,            setRTCYear,              by<L>(bcd(520),                none,                    none))
   RW(getRTCMonth,           setRTCMonth,             by<L>(bcd(521),                none,                    none))
   RW(getRTCDay,             setRTCDay,               by<L>(bcd(522),                none,                    none))
