@@ -244,6 +244,7 @@ constexpr Field<codec::Raw> raw(int offset, int length) { return {offset, {lengt
 // The field of a layout that lacks it.
 struct Absent {
   constexpr Absent per(auto...) const { return {}; }
+  constexpr Absent writes(uint32_t) const { return {}; }
 };
 inline constexpr Absent none;
 

@@ -61,7 +61,7 @@ inline void readConnectionModes(const WizardPages<kKX330>& pages, WZDualConfig& 
     const auto& page = pages.controller(ctl);
     for (const auto [i, port] : pages.ports) {
       config.port_cnnct_mode1[i][ctl] = connectionModeOf(page.getPortOption1(port));
-      config.port_cnnct_mode2[i][ctl] = page.getPortOption2(port, 0);
+      config.port_cnnct_mode2[i][ctl] = page.getPortOption2(port, 0) & page.kPortOption2Bits;
     }
   }
 }

@@ -20,12 +20,13 @@ template <Model M>
 void readOptions(const WizardPages<M>& pages, WizardParam& param) {
   const auto& page = pages.system;
   param.option = {page.getOptionCommon(), 0, 0};
-  param.e_option = {page.getEOptionCommon(), 0, page.getEOptionFibre()};
+  param.e_option = {page.getEOptionCommon() & page.kEOptionBits, 0, page.getEOptionFibre()};
   if constexpr (M == kKX220) {
     param.option.scsi = page.getOptionSCSI();
     param.option.fibre = page.getOptionFibre();
   } else {
-    param.e_option2 = {page.getEOption2Common(), 0, page.getEOption2Fibre()};
+    param.e_option2 = {page.getEOption2Common() & page.kEOption2Bits, 0,
+                       page.getEOption2Fibre() & page.kEOption2FibreBits};
   }
 }
 

@@ -15,6 +15,7 @@ struct WizardControllerPage : PageView {
   static constexpr SumArea sumArea{
       .start = 8, .length = by<L>(4536, 4536, 520), .offset = by<L>(4544, 4544, 528)};
   static constexpr int kPortBlock = 1056;
+  static constexpr int kPortOption2Bits = 0xBFFE;  // those in use; the getter gives the others too
 
   // clang-format off
   //                                                                KX220                    KX330                    KX440
@@ -45,7 +46,7 @@ struct WizardControllerPage : PageView {
 
   // By port and byte.
   RO(getPortOption,                                           by<L>(none,                    u8(28),                  none).per(kPortBlock, 1))
-  RW(getPortOption2,             setPortOption2,              by<L>(none,                    u16(30).mask(0xBFFE),    none).per(kPortBlock, 1))
+  RW(getPortOption2,             setPortOption2,              by<L>(none,                    u16(30),                 none).writes(kPortOption2Bits).per(kPortBlock, 1))
   RW(getPortRateByte,            setPortRateByte,             by<L>(u8(25),                  u8(25),                  none).per(kPortBlock, 1))
 
   // By port and target ID; the mapping to logical units also by LUN, 0 to 63.

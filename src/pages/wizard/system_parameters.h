@@ -13,6 +13,11 @@ struct WizardSystemPage : PageView {
       .start = 8, .length = by<L>(520, 512, 512), .offset = by<L>(528, 520, 520)};
   static constexpr auto kRowLastLBA = u32(24).per(4);
 
+  // The bits of the enhanced options that are in use. Their getters give the others too.
+  static constexpr int kEOptionBits = 0xFF40;
+  static constexpr int kEOption2Bits = 0xFE00;
+  static constexpr int kEOption2FibreBits = 0x80;
+
   enum Pairing { kDualActive = 0, kHotStandby = 2 };
 
   // clang-format off
@@ -64,12 +69,12 @@ struct WizardSystemPage : PageView {
 
   // By byte: 2 SCSI, 3 fibre. No bit of the SCSI bytes can be set.
   RO(getEnhancedOption,                              by<L>(u8(60),                  u8(30),                  u8(30)).per(1))
-  RW(getEOptionCommon,      setEOptionCommon,        by<L>(u16(60),                 u16(30),                 u16(30)).mask(0xFF40))
+  RW(getEOptionCommon,      setEOptionCommon,        by<L>(u16(60),                 u16(30),                 u16(30)).writes(kEOptionBits))
   WO(setEOptionSCSI,                                 by<L>(u8(62),                  u8(32),                  u8(32)).writes(0))
   RW(getEOptionFibre,       setEOptionFibre,         by<L>(u8(63),                  u8(33),                  u8(33)).mask(0xC0))
-  RW(getEOption2Common,     setEOption2Common,       by<L>(none,                    u16(34).mask(0xFE00),    u16(34).mask(0xFE00)))
+  RW(getEOption2Common,     setEOption2Common,       by<L>(none,                    u16(34),                 u16(34)).writes(kEOption2Bits))
   RW(getEOption2SCSI,       setEOption2SCSI,         by<L>(none,                    u8(36).writes(0),        u8(36).writes(0)))
-  RW(getEOption2Fibre,      setEOption2Fibre,        by<L>(none,                    u8(37).mask(0x80),       u8(37).mask(0x80)))
+  RW(getEOption2Fibre,      setEOption2Fibre,        by<L>(none,                    u8(37),                  u8(37)).writes(kEOption2FibreBits))
 
   // The drives' capacity, by row.
   RO(getRowLastLBA,                                  by<L>(kRowLastLBA,             none,                    none))
