@@ -1,6 +1,7 @@
 #include "pages/catalogue.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "pages/drives/drive_configuration.h"
 #include "pages/drives/drive_inquiry.h"
@@ -52,69 +53,73 @@ struct Entry {
 
 // clang-format off
 constexpr Entry kCatalogue[] = {
+    {kDriveConfigurationPage,    createModeParam30},
+    {kLuDefinitionPage,          createModeParam31},
+    {kDriveModePage,             createModeParam32},
     {kStatusPage,                createModeParam33},
+    {kReconstructionPage,        createModeParam34},
     {kOnlineVerifyPage,          createModeParam35},
+    {kRestorationPage,           createModeParam36},
+    {kLuConditionPage,           createModeParam37},
     {kHostPortPage,              createModeParam38},
     {kWarningPage,               createModeParam39},
+    {kRaidGroupPage,             createModeParam3A},
     {kSystemPage,                createModeParam3B},
+    {kTurboLuPage,               createModeParam3C},
     {kSnmpPageKX110,             createModeParam3D},
 
-    {kDriveConfigurationPage,    createModeParam30},
-    {kDriveModePage,             createModeParam32},
-    {kReconstructionPage,        createModeParam34},
-    {kRestorationPage,           createModeParam36},
     {kOptionPage,                createModeParam3E01},
+    {kWizardSystemPage,          createModeParam3E03},
+    {kWizardController0Page,     createModeParam3E04},
+    {kWizardController1Page,     createModeParam3E04},
+    {kSnmpAndCouplingPage,       createModeParam3E06},
+    {kFormatProgressPage,        createModeParam3E07},
     {kDriveInquiryPage,          createModeParam3E08},
+    {kSecondSystemPage,          createModeParam3E03},
+    {kSecondController0Page,     createModeParam3E04},
+    {kSecondController1Page,     createModeParam3E04},
     {kSpareRequestPage,          createModeParam3E11},
     {kSpareDrivePage,            createModeParam3E12},
-    {kUnitIdentifierPage,        createModeParam3E34},
-
-    {kLuDefinitionPage,          createModeParam31},
-    {kLuConditionPage,           createModeParam37},
-    {kRaidGroupPage,             createModeParam3A},
-    {kTurboLuPage,               createModeParam3C},
-    {kFormatProgressPage,        createModeParam3E07},
+    {kFibrePortPage,             createModeParam3E14},
     {kLuTablePage,               createModeParam3E16},
     {kPinnedDataPage,            createModeParam3E17},
+    {kPortOptionPage,            createModeParam3E18},
+    {kCommandDevicePage,         createModeParam3E20},
     {kPairTablePage,             createModeParam3E21},
     {kIntegrationRequestPage,    createModeParam3E22},
+    {kRemotePathRequestPage,     createModeParam3E24},
+    {kRemotePathPage,            createModeParam3E25},
+    {kTargetMappingPageEx,       createModeParam3E28},
+    {kWizardController0PageEx,   createModeParam3E29},
+    {kWizardController1PageEx,   createModeParam3E29},
     {kFormatProgressPageEx,      createModeParam3E2B},
+    {kSecondController0PageEx,   createModeParam3E29},
+    {kSecondController1PageEx,   createModeParam3E29},
+    {kFibrePortPageEx,           createModeParam3E2E},
     {kLuTablePageEx,             createModeParam3E2F},
     {kPinnedDataPageEx,          createModeParam3E30},
     {kPairTablePageEx,           createModeParam3E31},
     {kIntegratedLuPageEx,        createModeParam3E32},
+    {kUnitIdentifierPage,        createModeParam3E34},
+    {kHostGroupPage,             createModeParam3E35},
     {kReallocationRequestPage,   createModeParam3E36},
     {kFormatRequestPage,         createModeParam3E37},
     {kFormatStatusListPage,      createModeParam3E38},
-    {kMirrorPairPage,            createModeParam3E3C},
-    {kIntegratedLuPageKX440,     createModeParam3E82},
-    {kWizardSystemPage,          createModeParam3E03},
-    {kSecondSystemPage,          createModeParam3E03},
-    {kWizardController0Page,     createModeParam3E04},
-    {kWizardController1Page,     createModeParam3E04},
-    {kSecondController0Page,     createModeParam3E04},
-    {kSecondController1Page,     createModeParam3E04},
-    {kPortOptionPage,            createModeParam3E18},
-    {kWizardController0PageEx,   createModeParam3E29},
-    {kWizardController1PageEx,   createModeParam3E29},
-    {kSecondController0PageEx,   createModeParam3E29},
-    {kSecondController1PageEx,   createModeParam3E29},
-    {kHostGroupPage,             createModeParam3E35},
-    {kLuMappingPage,             createModeParam3E80},
-    {kWwnSecurityPage,           createModeParam3E81},
-    {kFibrePortPage,             createModeParam3E14},
-    {kCommandDevicePage,         createModeParam3E20},
-    {kRemotePathRequestPage,     createModeParam3E24},
-    {kRemotePathPage,            createModeParam3E25},
-    {kTargetMappingPageEx,       createModeParam3E28},
-    {kFibrePortPageEx,           createModeParam3E2E},
     {kOnlineSystemPage,          createModeParam3E39},
     {kOnlineTuningPage,          createModeParam3E3A},
     {kTuningPage,                createModeParam3E3B},
+    {kMirrorPairPage,            createModeParam3E3C},
+    {kLuMappingPage,             createModeParam3E80},
+    {kWwnSecurityPage,           createModeParam3E81},
+    {kIntegratedLuPageKX440,     createModeParam3E82},
     {kFibrePortPageKX440,        createModeParam3E83},
-    {kSnmpAndCouplingPage,       createModeParam3E06},
 };
 // clang-format on
+
+constexpr int rankOf(const Entry& entry) { return entry.page.code << 8 | entry.page.extCode; }
+static_assert(std::ranges::adjacent_find(kCatalogue, std::greater_equal{}, rankOf) ==
+                  std::end(kCatalogue),
+              "list each page once, in the order of the codes");
 
 ModePageFactory findFactory(PageId page) {
   const Entry* entry = std::ranges::find(kCatalogue, page, &Entry::page);

@@ -18,6 +18,7 @@ struct ModeParam3E34KX440 : PageView {
   RO(getCtlNameRear,                     text(57, 3).per(32))
   // clang-format on
 };
+using ModeParam3E34 = ModeParam3E34KX440;
 
 inline constexpr ModePageFactory createModeParam3E34 = makePage<ModeParam2, ModeParam3E34KX440>;
 

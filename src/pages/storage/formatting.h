@@ -52,6 +52,8 @@ using ModeParam3E07 = FormatProgressPage<0, 1288>;
 using ModeParam3E2B = FormatProgressPage<0, 2568>;
 using ModeParam3E07KX440 = FormatProgressPage<0, 10248>;
 using ModeParam3E38KX440 = FormatProgressPage<1, 16400>;
+using ModeParam3E37 = ModeParam3E37KX440;
+using ModeParam3E38 = ModeParam3E38KX440;
 
 inline constexpr ModePageFactory createModeParam3E07 =
     makePage<ModeParam2, ModeParam3E07, ModeParam3E07KX440>;

@@ -48,6 +48,7 @@ struct IntegratedLuPage : PageView {
 using ModeParam3E23 = IntegratedLuPage<0>;  // not in the catalogue: accepted at any length
 using ModeParam3E32 = IntegratedLuPage<1>;
 using ModeParam3E82KX440 = IntegratedLuPage<2>;
+using ModeParam3E82 = ModeParam3E82KX440;
 
 inline constexpr ModePageFactory createModeParam3E22 =
     makePage<ModeParam2, ModeParam3E22, ModeParam3E22KX440>;

@@ -32,6 +32,7 @@ using ModeParam3E21 = PairPage<0>;
 using ModeParam3E31 = PairPage<1>;
 using ModeParam3E21KX440 = PairPage<2>;
 using ModeParam3E3CKX440 = PairPage<3>;
+using ModeParam3E3C = ModeParam3E3CKX440;
 
 inline constexpr ModePageFactory createModeParam3E21 =
     makePage<ModeParam2, ModeParam3E21, ModeParam3E21KX440>;

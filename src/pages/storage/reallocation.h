@@ -18,6 +18,7 @@ struct ModeParam3E36KX440 : PageView {
   WO(setNewLUN,  u16(14))
   // clang-format on
 };
+using ModeParam3E36 = ModeParam3E36KX440;
 
 inline constexpr ModePageFactory createModeParam3E36 = makePage<ModeParam2, ModeParam3E36KX440>;
 
