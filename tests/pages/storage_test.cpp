@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "pages/storage/formatting.h"
 #include "pages/storage/integrated_lus.h"
 #include "pages/storage/lu_definition.h"
@@ -9,41 +7,14 @@
 #include "pages/storage/raid_groups.h"
 #include "pages/storage/reallocation.h"
 #include "pages/storage/turbo_lu.h"
-#include "sim/image.h"
+#include "support/page_cases.h"
 
-namespace qelm {
+namespace qelm::test {
 namespace {
 
-using sim::Image;
-
-constexpr int kLargestBody = 540688;
-
-struct Call {
-  const char* text;
-  int64_t (*run)(const PageView&);
-};
-
-#define CALL(Layout, call)                                                                \
-  Call {                                                                                  \
-#Layout "::" #call, [](const PageView& page) -> int64_t { return Layout{page}.call; } \
-  }
-
-// A body of zeros but for the bytes at the offset.
-OwnedBytes bodyWith(int offset, const char* bytes, int size = kLargestBody) {
-  OwnedBytes body{size};
-  body.fillBytes(offset, Image::fromHex(bytes));
-  return body;
-}
-
 TEST(StoragePages, GettersReadTheirFields) {
-  const struct {
-    Call call;
-    int offset;
-    const char* bytes;
-    int64_t value;
-    Revision micro = "0559";
-  } cases[] = {
-      // clang-format off
+  // clang-format off
+  expectReads({
       {CALL(ModeParam31, getCurrentController()),            2,      "9A",          1},
       {CALL(ModeParam37, getDataCondition()),                2,      "21",          1},
       {CALL(ModeParam3A, getLastLBASet(5)),                  51,     "F3",          3, "0409"},
@@ -112,22 +83,13 @@ TEST(StoragePages, GettersReadTheirFields) {
       {CALL(ModeParam3E38KX440, getFormatStatus(511)),       16369,  "09",          9},
       {CALL(ModeParam3E38KX440, getFormatPercent(511)),      16370,  "80 01",       0x8001},
       {CALL(ModeParam3E38KX440, getSSB(511).back()),         16387,  "5A",          0x5A},
-      // clang-format on
-  };
-  for (const auto& [call, offset, bytes, value, micro] : cases) {
-    EXPECT_EQ(call.run({bodyWith(offset, bytes), micro}), value) << call.text;
-  }
+  });
+  // clang-format on
 }
 
 TEST(StoragePages, SettersChangeTheirFieldsAlone) {
-  const struct {
-    Call call;
-    int offset;
-    const char* before;
-    const char* after;
-    Revision micro = "0559";
-  } cases[] = {
-      // clang-format off
+  // clang-format off
+  expectWrites({
       {CALL(ModeParam31, setLUSet(1)),                       2,    "11", "91"},
       {CALL(ModeParam31, setCTLChg(1)),                      2,    "11", "19"},
       {CALL(ModeParam31, setDefaultController(9)),           2,    "F6", "F1"},
@@ -169,13 +131,8 @@ TEST(StoragePages, SettersChangeTheirFieldsAlone) {
       {CALL(ModeParam3E36KX440, setNewLUN(511)),             14,   "",   "01 FF"},
       {CALL(ModeParam3E37KX440, setMode(1)),                 16,   "",   "01"},
       {CALL(ModeParam3E37KX440, setFormatEntry(511, 1)),     4112, "",   "01"},
-      // clang-format on
-  };
-  for (const auto& [call, offset, before, after, micro] : cases) {
-    const OwnedBytes body = bodyWith(offset, before);
-    EXPECT_EQ(call.run({body, micro}), 0) << call.text;
-    EXPECT_TRUE(std::ranges::equal(body, bodyWith(offset, after))) << call.text;
-  }
+  });
+  // clang-format on
 }
 
 TEST(RaidGroupPage, TheModelDecidesGroupCountAndLengthField) {
@@ -200,7 +157,7 @@ TEST(RaidGroupPage, TheModelDecidesGroupCountAndLengthField) {
 }
 
 TEST(RaidGroupPage, AShortEntryDoesNotBorrowTheNextGroupsBytes) {
-  const OwnedBytes body{Image(52, 0x77)};
+  const OwnedBytes body{sim::Image(52, 0x77)};
   const ModeParam3A page{{body, "0409"}};
   for (const int group : {0, 5}) {
     EXPECT_EQ(page.getLastLBA(group), 0U);
@@ -225,4 +182,4 @@ TEST(FormatProgressPage, SenseBytesMayEndWithThePageOrBeyondIt) {
 }
 
 }  // namespace
-}  // namespace qelm
+}  // namespace qelm::test
