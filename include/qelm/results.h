@@ -42,6 +42,11 @@
 #define QELM_E_SYSTEM 0x80000u   /**< The operating system refused a request. */
 /** @} */
 
+/** @name Imported reports
+ * @{ */
+#define QELM_E_IMPORT_HEADING 1047u /**< The title, a header key or a section heading is wrong. */
+/** @} */
+
 /** @name The unit registry
  * @{ */
 #define QELM_E_REGISTRY_IO 1u      /**< The registry cannot be read or written. */

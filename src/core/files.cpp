@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdarg>
 #include <filesystem>
 
 #include "core/posix.h"
@@ -114,6 +115,14 @@ Result FileCreate::dataWrite(ByteSpan data) {
   if (!file_) return kFileIoError;
   if (!data.empty()) std::fwrite(data.data(), 1, data.size(), file_.get());
   return std::ferror(file_.get()) ? kFileIoError : kSuccess;
+}
+
+void FileCreate::printFormat(const char* format, ...) {
+  if (!file_) return;
+  va_list arguments;
+  va_start(arguments, format);
+  std::vfprintf(file_.get(), format, arguments);
+  va_end(arguments);
 }
 
 Result FileCreate::fileClose() {

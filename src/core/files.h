@@ -28,6 +28,7 @@ class FileCreate {
   Result fileOpen(const std::string& path, std::string_view mode = "wb");  // kCannotOpen
   Result dataWrite(ByteSpan data);                                         // kFileIoError
   void print(std::string_view text) { static_cast<void>(dataWrite(asBytes(text))); }
+  [[gnu::format(printf, 2, 3)]] void printFormat(const char* format, ...);
   Result fileClose();  // kFileIoError unless everything has reached the file
 
  private:

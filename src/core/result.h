@@ -35,6 +35,9 @@ enum Result : KXResult {
   kNoSuchKey = QELM_E_NO_SUCH_KEY,
   kSystemError = QELM_E_SYSTEM,
 
+  // Imported reports
+  kImportHeading = QELM_E_IMPORT_HEADING,
+
   // The unit registry
   kRegistryIoError = QELM_E_REGISTRY_IO,
   kRegistryInvalid = QELM_E_REGISTRY_INVALID,

@@ -1,6 +1,5 @@
 #include "core/token_cutter.h"
 
-#include <array>
 #include <utility>
 
 namespace qelm {
@@ -10,15 +9,17 @@ Result TokenCutter::fileOpen(const std::string& path) {
   return file_ ? kSuccess : kCannotOpen;
 }
 
-// A longer line is read as several.
 Result TokenCutter::readLine() {
-  std::array<char, 256> piece;
+  constexpr size_t kLongestLine = 0x10000;  // whatever has longer ones is no text file
   if (!file_) return kFileIoError;
-  if (!std::fgets(piece.data(), piece.size(), file_.get())) {
-    return std::ferror(file_.get()) ? kFileIoError : kInvalidFile;
+  std::string line;
+  for (int c = 0; c != '\n' && (c = std::getc(file_.get())) != EOF;) {
+    if (line.size() == kLongestLine) return kInvalidFile;
+    line += static_cast<char>(c);
   }
-  line_ = piece.data();
-  return kSuccess;
+  if (std::ferror(file_.get())) return kFileIoError;
+  line_ = std::move(line);
+  return line_.empty() ? kInvalidFile : kSuccess;
 }
 
 Result TokenCutter::nextToken() {
@@ -44,11 +45,8 @@ void TokenCutter::cutAt(size_t end) {
 
 Result TokenCutter::cutQuoted() {
   line_.erase(0, 1);
-  const size_t end = line_.find_first_of("\"'\\");
-  if (end == std::string::npos) {  // never closed: the rest of the line
-    cutAt(end);
-    return kSuccess;
-  }
+  const size_t end = line_.find_first_of(apostrophes_ ? "\"\\" : "\"\\'");
+  if (end == std::string::npos) return kInvalidFile;
   const std::string_view rest = std::string_view{line_}.substr(end);
   if (rest != "\"" && rest != "\"\n") return kInvalidFile;
   cutDelimiter_ = rest.ends_with('\n') && isDelimiter('\n') ? '\n' : '\0';

@@ -13,12 +13,15 @@ namespace qelm {
 //
 // Delimiters before a token are skipped, so a token is empty only when its line ends behind one.
 // A token that begins with a double quote runs to the closing quote, which must end the line.
+// It may hold neither a backslash nor an apostrophe.
 class TokenCutter {
  public:
   Result fileOpen(const std::string& path);  // kCannotOpen
   void fileClose() { file_.reset(); }
 
   void delimiterSet(std::string_view delimiters) { delimiters_ = delimiters; }
+
+  void allowApostrophes() { apostrophes_ = true; }
 
   // Demands that the next token is a quoted one.
   void doubleQuotationStringStart() { quoteStart_ = true; }
@@ -41,6 +44,7 @@ class TokenCutter {
   std::string token_;
   char cutDelimiter_ = '\0';
   bool quoteStart_ = false;
+  bool apostrophes_ = false;
 };
 
 }  // namespace qelm

@@ -69,8 +69,8 @@ std::string tokensOf(std::string_view content) {
 TEST(TokenCutter, CutsAtDelimitersOutsideQuotes) {
   const TemporaryRoot root;
   const std::pair<const char*, const char*> cases[] = {
-      {"a,,, b\n", "[a],[b]\n"},    {"x,\ny", "[x],[]\n[y]."},     {"k \"a, b\"\n", "[k] [a, b]\n"},
-      {"a\"b c\n", "[a\"b] [c]\n"}, {"\"open, \n", "[open, \n]."}, {"k \"a\",b\n", "[k] "},
+      {"a,,, b\n", "[a],[b]\n"},    {"x,\ny", "[x],[]\n[y]."},   {"k \"a, b\"\n", "[k] [a, b]\n"},
+      {"a\"b c\n", "[a\"b] [c]\n"}, {"k \"open, \nx\n", "[k] "}, {"k \"a\",b\n", "[k] "},
       {"k \"a\\b\"\n", "[k] "},
   };
   for (const auto& [content, tokens] : cases) EXPECT_EQ(tokensOf(content), tokens);
