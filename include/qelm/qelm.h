@@ -47,6 +47,7 @@
 #include <qelm/raw_access.h>
 #include <qelm/registry.h>
 #include <qelm/remote_path.h>
+#include <qelm/reports.h>
 #include <qelm/results.h>
 #include <qelm/running_options.h>
 #include <qelm/settings.h>

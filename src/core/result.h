@@ -38,6 +38,12 @@ enum Result : KXResult {
   // Imported reports
   kImportHeading = QELM_E_IMPORT_HEADING,
 
+  // The import of RAID groups and logical units
+  kImportDrivesDiffer = QELM_E_IMPORT_DRIVES_DIFFER,
+  kImportRaidLine = QELM_E_IMPORT_RAID_LINE,
+  kImportLuLine = QELM_E_IMPORT_LU_LINE,
+  kImportDriveLine = QELM_E_IMPORT_DRIVE_LINE,
+
   // The unit registry
   kRegistryIoError = QELM_E_REGISTRY_IO,
   kRegistryInvalid = QELM_E_REGISTRY_INVALID,
