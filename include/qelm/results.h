@@ -50,9 +50,9 @@
 /** @name The import of RAID groups and logical units
  * @{ */
 #define QELM_E_IMPORT_DRIVES_DIFFER 1048u /**< A drive is missing, too small or listed twice. */
-#define QELM_E_IMPORT_RAID_LINE 1049u /**< A RAID group's line is invalid. */
-#define QELM_E_IMPORT_LU_LINE 1050u /**< A logical unit's line is invalid. */
-#define QELM_E_IMPORT_DRIVE_LINE 1051u /**< A drive's line is invalid. */
+#define QELM_E_IMPORT_RAID_LINE 1049u     /**< A RAID group's line is invalid. */
+#define QELM_E_IMPORT_LU_LINE 1050u       /**< A logical unit's line is invalid. */
+#define QELM_E_IMPORT_DRIVE_LINE 1051u    /**< A drive's line is invalid. */
 /** @} */
 
 /** @name The unit registry

@@ -67,7 +67,8 @@ class Report final : public ConstituteOutput {
     if (Result rc = outputRGInformation()) return rc;
     if (Result rc = outputLUInformation()) return rc;
     if (Result rc = outputDriveInformation()) return rc;
-    outputHardware(file(), {unit(), {&condition(0), &condition(1)}, current(), information_.p_info});
+    outputHardware(file(),
+                   {unit(), {&condition(0), &condition(1)}, current(), information_.p_info});
     return outputRemotePaths();
   }
 
@@ -95,7 +96,8 @@ class Report final : public ConstituteOutput {
           uint64_t{group.rest_h} << 32 | group.rest);
     } else if (model_ == kKX330) {
       file().printFormat(
-          "%-2d     %-3s     %-2d        %-2d          %3d              %3d          %10" PRIu32 "\n",
+          "%-2d     %-3s     %-2d        %-2d          %3d              %3d          %10" PRIu32
+          "\n",
           group.rgnum, level, group.row, group.port, group.width, group.depth, group.rest);
     } else {
       file().printFormat("%-2d      %-3s    %d    %d     %d       %d\n", group.rgnum, level,
@@ -181,11 +183,14 @@ class Report final : public ConstituteOutput {
     const char* status = driveStatusWord(model_, drive);
     file().printFormat("%-9.8s   %-17.16s  ", identity.vendor, identity.product);
     if (model_ == kKX440) {
-      file().printFormat("  %-5.4s             %5s   %9s\n", identity.revision, capacity.c_str(), status);
+      file().printFormat("  %-5.4s             %5s   %9s\n", identity.revision, capacity.c_str(),
+                         status);
     } else if (model_ == kKX330) {
-      file().printFormat("  %-5.4s            %5s   %10s\n", identity.revision, capacity.c_str(), status);
+      file().printFormat("  %-5.4s            %5s   %10s\n", identity.revision, capacity.c_str(),
+                         status);
     } else {
-      file().printFormat("%-5.4s            %8s     %s\n", identity.revision, capacity.c_str(), status);
+      file().printFormat("%-5.4s            %8s     %s\n", identity.revision, capacity.c_str(),
+                         status);
     }
   }
 

@@ -24,8 +24,11 @@ constexpr Word kLuStatusesKX440[] = {
     {QELM_LU_REGRESSED, "Regressed"},    {QELM_LU_UNFORMATTED_4, "Unformat"},
     {QELM_LU_UNFORMATTED_5, "Unformat"}, {QELM_LU_DETACHED, "Detached"}};
 
-constexpr Word kCapacitiesKX220[] = {
-    {8284439, "4GB"}, {17171159, "9GB"}, {35090419, "18GB"}, {70010627, "36GB"}, {140066231, "72GB"}};
+constexpr Word kCapacitiesKX220[] = {{8284439, "4GB"},
+                                     {17171159, "9GB"},
+                                     {35090419, "18GB"},
+                                     {70010627, "36GB"},
+                                     {140066231, "72GB"}};
 constexpr Word kCapacitiesKX330[] = {{QELM_CAPACITY_9GB, "9GB"},
                                      {QELM_CAPACITY_18GB, "18GB"},
                                      {QELM_CAPACITY_36GB, "36GB"},

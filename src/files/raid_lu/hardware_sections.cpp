@@ -43,7 +43,8 @@ std::string getCacheString(Model model, const CacheStatus& slot) {
   static constexpr Word kStatuses[] = {{0, "Normal"}, {1, "Detached"}};
   static constexpr Word kSizes[] = {{0, "8"},   {1, "32"},  {2, "64"}, {3, "128"},
                                     {4, "256"}, {5, "512"}, {7, "-- "}};
-  static constexpr Word kSizesKX440[] = {{3, "128"}, {4, "256"}, {5, "512"}, {6, "1024"}, {7, "-- "}};
+  static constexpr Word kSizesKX440[] = {
+      {3, "128"}, {4, "256"}, {5, "512"}, {6, "1024"}, {7, "-- "}};
 
   if (slot.condition == kNotInstalled) return cacheColumns("None", "Nothing");
   const char* size = wordFor(model == kKX440 ? Words{kSizesKX440} : kSizes, slot.option, nullptr);

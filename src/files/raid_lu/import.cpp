@@ -169,7 +169,8 @@ class RaidLuFileImport {
     lu.luNumber = fields.number(columns_.lu);
     const std::string_view capacity = fields.word();
     lu.capacity = capacity == "All" ? 0 : fields.require(parseNumber<uint32_t>(capacity));
-    const bool normal = fields.require(codeFor(format_.luStatuses, fields.word())) == QELM_LU_NORMAL;
+    const bool normal =
+        fields.require(codeFor(format_.luStatuses, fields.word())) == QELM_LU_NORMAL;
     lu.status = normal ? QELM_LU_NORMAL : QELM_LU_UNFORMATTED;
     lu.staging = fields.number(kStaging);
     lu.currentCTL = fields.number(kController);
@@ -187,8 +188,9 @@ class RaidLuFileImport {
 
   Result checkDrive() {
     if (Result rc = expectHeadings({kDriveSection, format_.driveColumns})) return rc;
-    return readSection(extent_.rows * extent_.ports, kImportDriveLine,
-                       [&](int i, std::string_view line) { return driveCheck_.checkLine(i, line); });
+    return readSection(
+        extent_.rows * extent_.ports, kImportDriveLine,
+        [&](int i, std::string_view line) { return driveCheck_.checkLine(i, line); });
   }
 
   Model model_;

@@ -33,7 +33,8 @@ void writeGroups(FileCreate& file, const Unit& unit, const StorageLists& lists) 
       file.printFormat("%d            -\n", i);
     } else {
       file.printFormat("%d            %c      %d      %d       %d      %d\n", i,
-                       levelCharacter(group.level), group.port, group.width, group.row, group.depth);
+                       levelCharacter(group.level), group.port, group.width, group.row,
+                       group.depth);
     }
   }
   file.print("\n");
