@@ -32,6 +32,9 @@ class TokenCutter {
   const std::string& getToken() const { return token_; }
   char getCutDelimiter() const { return cutDelimiter_; }  // 0 when the line ended without one
 
+  // Whether reading has met the end of the file, or an error.
+  bool isExhausted() const { return !file_ || std::feof(file_.get()) || std::ferror(file_.get()); }
+
  private:
   Result readLine();
   Result cutQuoted();

@@ -10,14 +10,13 @@ namespace {
 
 constexpr size_t kLongestLine = 256;
 
-// The character on either side of the separator is taken for a blank, whatever it is.
+}  // namespace
+
 std::optional<Line> splitAt(char separator, const std::string& text) {
   const size_t at = text.find(separator);
   if (at == std::string::npos) return std::nullopt;
   return Line{text.substr(0, at == 0 ? 0 : at - 1), text.substr(std::min(at + 2, text.size()))};
 }
-
-}  // namespace
 
 LineReader::LineReader(Syntax syntax) : items_(syntax != Syntax::Tables) {
   cutter_.delimiterSet(" \n");
@@ -64,6 +63,7 @@ Outcome<Line> LineReader::readLine(Value value) {
     if (!text) return text.error();
     if (text->starts_with('#')) continue;
     Line line = (items_ ? splitAt('=', *text) : std::nullopt).value_or(Line{*text, ""});
+    line.quoted = value == Value::Quoted && (*text + ' ').starts_with(line.name + " = ");
     if (!line.name.empty()) return line;
   }
 }

@@ -14,9 +14,13 @@ namespace qelm {
 // The words of one line of the file, joined by single blanks. A quoted text keeps its blanks and
 // loses its quotes.
 struct Line {
-  std::string name;   // what stands before " = "; the whole line when it is no item
-  std::string value;  // what stands behind it
+  std::string name;     // what stands before " = "; the whole line when it is no item
+  std::string value;    // what stands behind it
+  bool quoted = false;  // it was read for a quoted value, and has one
 };
+
+// The character on either side of the separator is taken for a blank, whatever it is.
+std::optional<Line> splitAt(char separator, const std::string& text);
 
 // Empty lines and comments ("#") are skipped, though the rules for quotes and length hold in them.
 class LineReader {
@@ -36,6 +40,10 @@ class LineReader {
   // the file and for a line that lacks its newline, is too long or breaks the rules for quotes.
   const Outcome<Line>& peek(Value value = Value::Any);
   Outcome<Line> take(Value value = Value::Any);
+  void skip() { next_.reset(); }  // past the line that peek() gave
+
+  // After a failed read: whether the file gave out, as opposed to holding a bad line.
+  bool isExhausted() const { return cutter_.isExhausted(); }
 
   // Whether the next line can be read and has this name; if so, takeIf() takes it.
   bool nextIs(std::string_view name);
