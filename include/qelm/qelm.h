@@ -54,6 +54,7 @@
 #include <qelm/snmp.h>
 #include <qelm/statistics.h>
 #include <qelm/sync_control.h>
+#include <qelm/system_parameters.h>
 #include <qelm/target_id.h>
 #include <qelm/traces.h>
 #include <qelm/turbo_lu.h>

@@ -102,6 +102,36 @@
 #define QELM_E_PORT_NAME 1288u         /**< A host's port name is invalid. */
 /** @} */
 
+/** @name The item of a system parameter list that is missing or wrong
+ * @{ */
+#define QELM_E_PARAM_STARTUP 1024u            /**< Start-up, take-over or data share. */
+#define QELM_E_PARAM_SPARE_DISK 1025u         /**< The spare disk. */
+#define QELM_E_PARAM_HOST_CONNECTION 1026u    /**< A host connection mode, or link separation. */
+#define QELM_E_PARAM_SERIAL_NUMBER 1027u      /**< The serial number. */
+#define QELM_E_PARAM_DRIVE_CAPACITY 1028u     /**< A drive capacity. */
+#define QELM_E_PARAM_OPTION_1 1029u           /**< Option 1. */
+#define QELM_E_PARAM_OPTION_2 1030u           /**< Option 2. */
+#define QELM_E_PARAM_STRIPING 1031u           /**< The data striping size. */
+#define QELM_E_PARAM_BUZZER 1032u             /**< The buzzer. */
+#define QELM_E_PARAM_LU_SIZE_REPORT 1033u     /**< The LU size report. */
+#define QELM_E_PARAM_RESET_MODE 1034u         /**< The reset/LIP mode for all ports. */
+#define QELM_E_PARAM_PROCESSOR_FAILURES 1035u /**< The operation on a processor failure. */
+#define QELM_E_PARAM_INQUIRY 1036u            /**< The INQUIRY information. */
+#define QELM_E_PARAM_CACHE_MODE 1037u         /**< The cache mode. */
+#define QELM_E_PARAM_TARGET_ID 1038u          /**< The target IDs. */
+#define QELM_E_PARAM_PORT_TYPE 1039u          /**< The port type, or a port's mode or option. */
+#define QELM_E_PARAM_ROM_RESPONSE 1040u       /**< The ROM pseudo-response. */
+#define QELM_E_PARAM_SAVE_DATA_POINTER 1041u  /**< A save data pointer response. */
+#define QELM_E_PARAM_CONTROLLER_ID 1042u      /**< A controller identifier. */
+#define QELM_E_PARAM_ERROR_OUTPUT 1043u       /**< The error output on RS-232C. */
+#define QELM_E_PARAM_WRITE_VERIFY 1044u       /**< The write and verify mode. */
+#define QELM_E_PARAM_LAN 1045u                /**< A LAN setting. */
+#define QELM_E_PARAM_TRANSFER_RATE 1046u      /**< A SCSI transfer rate. */
+#define QELM_E_PARAM_FD_BACKUP 1052u          /**< The FD backup line. */
+#define QELM_E_PARAM_WEB_TITLE 1053u          /**< The web title. */
+#define QELM_E_PARAM_SHUTDOWN_DELAY 1054u     /**< The delay of a planned shutdown. */
+/** @} */
+
 /** @name The front end's password and files
  * @{ */
 #define QELM_E_NO_PASSWORD 263u              /**< The utility password's file cannot be read. */
