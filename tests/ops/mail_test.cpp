@@ -4,6 +4,7 @@
 #include <qelm/mail.h>
 
 #include "core/text.h"
+#include "ops/alerts/mail_append.h"
 #include "ops/alerts/mail_sender.h"
 #include "sim/simulator.h"
 #include "support/mail_servers.h"
@@ -150,6 +151,15 @@ TEST(MailAppendText, DamagedFileIsReportedAndLeftAlone) {
   EXPECT_EQ(contentOf("mailinf"), "a\0new\0a\0two\0"s);
 }
 
+TEST(MailAppendText, IsListedForADeveloper) {
+  TemporaryRoot root;
+  putFile("mailinf", "array01\0room 3\0b\0hall\0"s);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(printMailAppendInfo(), 0U);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "             array01: room 3\n                   b: hall\n");
+}
+
 TEST(MailBody, EveryLineBeginsWithThePrefix) {
   std::tm time{};
   ::strptime("2004-03-05 13:04:05", "%F %T", &time);
@@ -234,8 +244,10 @@ TEST_F(Mail, KeepsInStepWithSplitAndMultiLineReplies) {
   std::vector<std::string> script = willing_;
   script[0] = "220-one\r\n|220-two\r\n2|20\r\n";
   EXPECT_EQ(sendTo(ScriptedMailServer{script}.host()), 0U);
-  script.back() = "554 lost\r\n";
-  EXPECT_EQ(sendTo(ScriptedMailServer{script}.host()), 2564U);
+  for (const char* refusal : {"554 lost\r\n", "554-lost\r\n250 ok\r\n", "250-ok\r\n554 lost\r\n"}) {
+    script.back() = refusal;
+    EXPECT_EQ(sendTo(ScriptedMailServer{script}.host()), 2564U) << refusal;
+  }
 
   script = willing_;
   script[0].insert(0, "220-" + std::string(70000, 'x') + "\r\n");

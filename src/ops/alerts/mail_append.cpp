@@ -2,6 +2,7 @@
 #include "ops/alerts/mail_append.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "core/files.h"
@@ -84,6 +85,13 @@ Result setMailAppendInfo(std::string_view unit, std::string_view text) {
 
 Result deleteMailAppendInfo(std::string_view unit) {
   return unit.empty() ? kInvalidArgument : store(unit, "");
+}
+
+Result printMailAppendInfo() {
+  const auto table = readConfigFile();
+  if (!table) return table.error();
+  for (const auto& [unit, text] : *table) std::printf("%20s: %s\n", unit.c_str(), text.c_str());
+  return kSuccess;
 }
 
 }  // namespace qelm

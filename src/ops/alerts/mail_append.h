@@ -16,4 +16,7 @@ Outcome<std::string> getMailAppendInfo(std::string_view unit);
 Result setMailAppendInfo(std::string_view unit, std::string_view text);
 Result deleteMailAppendInfo(std::string_view unit);
 
+// For a developer: every record, on standard output.
+Result printMailAppendInfo();
+
 }  // namespace qelm

@@ -15,15 +15,17 @@ bool sendCommand(Stream& server, const std::string& command) {
   return server.send(asBytes(command + "\r\n"));
 }
 
-// Reads one whole reply, and nothing of the next; true when it is a positive one. Every line of a
-// reply but the last has a hyphen behind its three digits.
+// Reads one whole reply, and nothing of the next; true when all its lines are positive. Every line
+// but the last has a hyphen behind its three digits.
 bool recvMessage(Stream& server) {
   std::string line;
+  bool positive = true;
   uint8_t byte = 0;
   for (size_t length = 0; length < kMaxReplyLength && server.receive({&byte, 1}); ++length) {
     line += static_cast<char>(byte);
     if (byte != '\n') continue;
-    if (line.size() < 4 || line[3] != '-') return inRange(line[0], '0', '3');
+    positive = positive && inRange(line[0], '0', '3');
+    if (line.size() < 4 || line[3] != '-') return positive;
     line.clear();
   }
   return false;
