@@ -40,6 +40,7 @@ class Unit final : public LinkTarget {
   std::string_view getGroupName() const { return textOf(record_.group_name); }
   std::string_view getHostName(int ctl) const override;
   InitiatorId getConnectType() const override { return InitiatorId{record_.connect_type}; }
+  bool isOnLan() const { return getConnectType() == InitiatorId::LAN; }
   uint16_t getPort() const override { return 2000; }
   Model getKXType() const override { return static_cast<Model>(record_.kx_type); }
   int getConfigure() const { return record_.unit_conf; }

@@ -7,6 +7,8 @@
 #include <qelm/microcode.h>
 
 #include "ops/microcode/download.h"
+#include "ops/microcode/restart.h"
+#include "ops/microcode/start_file.h"
 #include "sim/families/identity.h"
 #include "support/fake_clock.h"
 #include "support/test_array.h"
@@ -236,6 +238,16 @@ TEST(MicroFileConcat, ASetEndsAtItsFirstFailure) {
   EXPECT_EQ(KX_CancelMicroFileConcat(), 258U);
 }
 
+TEST(StartFile, PrintsARecordForADeveloper) {
+  const OwnedBytes record{sim::Image::fromHex(
+      "4D41494E5052472E44415458 00010002 0003 A1A2 000000B0 0104 A3A4 C0000000 0005 A5A6")};
+  testing::internal::CaptureStdout();
+  printStartFile(StartFileRecord{record});
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "name: MAINPRG.DATX\nsize: 65538\ncount: 3\nLBA: b0, c0000000\nblock: 260, 5\n"
+            "rsv1: a1, a2, a3, a4, a5, a6\n");
+}
+
 TEST(MicroDownload, SendsNoBlockThatItCannotVouchFor) {
   TestArray array{kKX220Scsi};
   const KX220Set set;
@@ -284,6 +296,25 @@ TEST(MicroReplace, WaitsUntilThePartnerSeesTheControllerAgain) {
   EXPECT_EQ(history(array), "1A/0 3B/0 1A/0 1A/0 1A/0 ");
 }
 
+TEST(MicroReplace, AKX440IsGivenTheTimeThatItsFirstControllerAsksFor) {
+  TestArray array{kKX440Fibre};
+  sim::Image& status = array->page(0x33).image();
+  const auto askForMore = [&](sim::Image& reply) {
+    reply.put16(reply.size() - status.size() + 110, 99);
+  };
+  status.put16(108, 6);
+  status.put16(110, 5);
+  array->inject({.page = 0x33, .controller = 1, .editReply = askForMore});
+  EXPECT_EQ(KX_MicroReplace(kUnit, 0), 0U);
+  EXPECT_EQ(KX_UnitReboot(kUnit), 0U);
+
+  // The times stay for the whole process, so the usual ones come last.
+  status.put16(108, 180);
+  status.put16(110, 80);
+  EXPECT_EQ(KX_MicroReplace(kUnit, 1), 0U);
+  EXPECT_THAT(takePauses(), ElementsAre(5, 6, 80));
+}
+
 TEST(MicroReplace, GivesUpAtARefusalOrAfterThirtyPolls) {
   TestArray array{kKX220Scsi};
   array->inject({.op = Op::WriteBuffer, .status = sim::invalidFieldInData()});
@@ -328,6 +359,23 @@ TEST(UnitReboot, FlushesRebootsAndAsksTheControllersInTurn) {
   array->family<Microcode>().rebootPolls = 13;
   EXPECT_EQ(KX_UnitReboot(kUnit), 4103U);
   EXPECT_EQ(takePauses().size(), 1U + 12);
+}
+
+TEST(MicroReplace, KeepsToItsLimitsAndWaitsForNobodyWithoutAController) {
+  TestArray array{kKX330Fibre};
+  Unit unit{array.record()};
+  MicroReplace restart{unit};
+  restart.setReplaceRetryMax(2);
+  restart.setTotalWaitTime(15);
+  array->inject({.times = sim::kAlways, .hangUpAt = 0});
+  EXPECT_FALSE(restart.replaceWait(0));
+  EXPECT_FALSE(restart.rebootWait());
+  EXPECT_THAT(takePauses(), ElementsAre(60, 10, 60, 10, 10));
+
+  unit.invalidateController(0);
+  unit.invalidateController(1);
+  EXPECT_FALSE(restart.rebootWait());
+  EXPECT_THAT(takePauses(), ElementsAre());
 }
 
 TEST(UnitReboot, TellsNotReadyFromOtherRefusals) {

@@ -6,9 +6,9 @@
 
 #include "core/files.h"
 #include "core/numbers.h"
-#include "core/text.h"
 #include "ops/microcode/directory.h"
 #include "ops/microcode/microcode_set.h"
+#include "ops/microcode/start_file.h"
 
 namespace qelm {
 namespace {
@@ -29,21 +29,18 @@ struct StartFile {
   std::vector<std::string> names;
 };
 
-// Behind its name a record tells where the file lies on a floppy disk, which is of no use here.
 Outcome<StartFile> readStartFile(const MicrocodeDirectory& fd, const MicrocodeSet& set) {
-  constexpr size_t kHeadLength = 4;
-  constexpr size_t kRecordLength = 36;
-  constexpr size_t kNameLength = 12;
-  constexpr size_t kMaxRecords = 30;
-
-  const auto content = fd.read(set.startFile, 0, kHeadLength + kMaxRecords * kRecordLength);
+  using Record = StartFileRecord;
+  const auto content =
+      fd.read(set.startFile, 0, Record::kFirstAt + Record::kMaxCount * Record::size);
   if (!content) return content.error();
   const auto disk = diskNumber(*content);
   if (!disk) return disk.error();
 
   StartFile start{*disk};
-  for (size_t at = kHeadLength; at + kRecordLength <= content->size(); at += kRecordLength) {
-    start.names.emplace_back(textOf(std::span{*content}.subspan(at, kNameLength)));
+  const OwnedBytes bytes{asBytes(*content)};
+  for (int at = Record::kFirstAt; bytes.holds(at, Record::size); at += Record::size) {
+    start.names.push_back(Record{bytes.getRange(at)}.getName());
   }
   return start;
 }
@@ -111,8 +108,9 @@ Result microFileConcatAll(Model model, std::string_view fd) {
     const Result rc = microFileConcat(model, directoryGenerator(fd, disk), disk, next);
     if (rc == kNoWorkingDirectory) return rc;
     copied.insert(disk);
-    if (rc || copied.contains(next))
+    if (rc || copied.contains(next)) {
       return disk == kFirstDisk ? kFirstDiskFailed : kLaterDiskFailed;
+    }
   }
   return kSuccess;
 }

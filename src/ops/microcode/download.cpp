@@ -14,7 +14,7 @@ namespace {
 int getTransferMax(const Unit& unit, const MicrocodeSet& set) {
   constexpr int kMaxCommandLength = 0xFFFFFF;
   if (unit.getKXType() != kKX110) {
-    if (unit.getConnectType() == InitiatorId::LAN) return 30000;
+    if (unit.isOnLan()) return 30000;
     if (unit.getConnectType() == InitiatorId::RS232C) return 1900;
   }
   return kMaxCommandLength - set.affixLength;

@@ -8,27 +8,26 @@
 namespace qelm {
 namespace {
 
-enum class Restart { Replace, Reboot };
+constexpr int kRebootPollSeconds = 20;
 
 bool canRestart(const Unit& unit) { return unit.getKXType() != kKX220 || unit.isDual(); }
 
-Result requestRestart(Unit& unit, Restart kind, int ctl) {
+}  // namespace
+
+Result MicroReplace::request(int ctl, bool isReboot) {
   const OwnedBytes body{RestartRequest::size};
-  const RestartRequest request{body};
-  request.setReboot(kind == Restart::Reboot);
-  request.setController(ctl);
+  const RestartRequest layout{body};
+  layout.setReboot(isReboot);
+  layout.setController(ctl);
   SVPWriteBuffer command{body, RestartRequest::kControl};
-  return unit.getSVPUtil().startConnection(command);
+  return unit_.getSVPUtil().startConnection(command);
 }
 
 // A controller is back once its revision is complete again, as its partner sees it if there is one.
-Result replaceWait(Unit& unit, int ctl) {
-  constexpr int kPolls = 30;
-  constexpr int kIntervalSeconds = 10;
-
-  csleep(getReplaceTime(unit.getKXType()));
-  const int polled = unit.isValidController(1 - ctl) ? 1 - ctl : ctl;
-  if (Result rc = unit.setCurrentController(polled)) return rc;
+bool MicroReplace::replaceWait(int ctl) {
+  csleep(initWait_);
+  const int polled = unit_.isValidController(1 - ctl) ? 1 - ctl : ctl;
+  if (unit_.setCurrentController(polled) != kSuccess) return false;
   const auto isBack = [&](auto status) {
     const std::string revision =
         polled == ctl ? status.getCurrentSystemVersion() : status.getPairCTLCurrentSystemVersion();
@@ -36,33 +35,27 @@ Result replaceWait(Unit& unit, int ctl) {
   };
 
   for (int poll = 1;; ++poll) {
-    const auto page = unit.getSVPUtil().modeSense(kStatusPage);
-    if (page && visitStatusPage(**page, isBack)) return kSuccess;
-    if (isArrayCode(page.error()) || poll == kPolls) return kReplaceFailed;
-    csleep(kIntervalSeconds);
+    const auto page = unit_.getSVPUtil().modeSense(kStatusPage);
+    if (page && visitStatusPage(**page, isBack)) return true;
+    if (isArrayCode(page.error()) || poll >= retryMax_) return false;
+    csleep(interval_);
   }
 }
 
 // The controllers are asked in turn. Even a refusal shows that the array is back.
-Result rebootWait(Unit& unit) {
-  constexpr std::chrono::seconds kTotalWait{240};
-  constexpr int kIntervalSeconds = 20;
-
-  if (!unit.isValidController(0) && !unit.isValidController(1)) return kRebootFailed;
-  csleep(getRebootTime(unit.getKXType()));
-  const auto deadline = monotonicTime() + kTotalWait;
+bool MicroReplace::rebootWait() {
+  if (!unit_.isValidController(0) && !unit_.isValidController(1)) return false;
+  csleep(initWait_);
+  const auto deadline = monotonicTime() + std::chrono::seconds{totalWait_};
 
   for (int ctl = 0;; ctl = 1 - ctl) {
-    if (unit.useController(ctl) != kSuccess) continue;
-    const Result rc = unit.getSVPUtil().modeSense(kStatusPage).error();
-    if (rc == kSenseNotReady) return kRebootFailed;
-    if (rc == kSuccess || isArrayCode(rc)) return kSuccess;
-    if (monotonicTime() >= deadline) return kRebootFailed;
-    csleep(kIntervalSeconds);
+    if (unit_.useController(ctl) != kSuccess) continue;
+    const Result rc = unit_.getSVPUtil().modeSense(kStatusPage).error();
+    if (rc == kSuccess || isArrayCode(rc)) return rc != kSenseNotReady;
+    if (monotonicTime() >= deadline) return false;
+    csleep(interval_);
   }
 }
-
-}  // namespace
 
 Result microReplace(Unit& unit, int ctl) {
   if (!canRestart(unit)) return kWrongMode;
@@ -70,13 +63,14 @@ Result microReplace(Unit& unit, int ctl) {
   if (Result rc = unit.initializeController(QELM_ANY_CONTROLLER)) return rc;
   if (!unit.getMicro().isAtLeast("0404")) return kNotSupported;
 
+  MicroReplace restart{unit};  // with the time that the current controller has asked for
   if (ctl == 0 && unit.getCurrentController() == 0) {
     // The wait will ask controller 1, unless this check finds it unusable.
     static_cast<void>(unit.initializeController(1));
     if (Result rc = unit.setCurrentController(0)) return rc;
   }
-  if (Result rc = requestRestart(unit, Restart::Replace, ctl)) return rc;
-  return replaceWait(unit, ctl);
+  if (Result rc = restart.replace(ctl)) return rc;
+  return restart.replaceWait(ctl) ? kSuccess : kReplaceFailed;
 }
 
 Result unitReboot(Unit& unit) {
@@ -89,8 +83,11 @@ Result unitReboot(Unit& unit) {
   if (ready == kSuccess) ready = unit.syncCache();
   if (ready != kSuccess && ready != kSenseNotReady) return ready;
 
-  if (Result rc = requestRestart(unit, Restart::Reboot, unit.getCurrentController())) return rc;
-  return rebootWait(unit);
+  MicroReplace restart{unit};
+  if (Result rc = restart.reboot(unit.getCurrentController())) return rc;
+  restart.setInitWaitTime(getRebootTime(unit.getKXType()));
+  restart.setIntervalTime(kRebootPollSeconds);
+  return restart.rebootWait() ? kSuccess : kRebootFailed;
 }
 
 }  // namespace qelm
