@@ -32,6 +32,7 @@ typedef struct PINInformation {
  * @param[out] minutes The estimate; at least 1.
  * @retval QELM_E_WRONG_MODEL A KX440.
  * @retval QELM_E_NOT_SUPPORTED Older microcode.
+ * @retval QELM_E_PROTOCOL The controller's list of memory areas is cut off.
  */
 KXResult KX_GetPinInfoGetTime(const char* name, int lun, uint32_t* minutes);
 
@@ -43,7 +44,8 @@ KXResult KX_GetPinInfoGetTime(const char* name, int lun, uint32_t* minutes);
  * @param[out] count The segments; after a failure within the table, those counted until then.
  * @retval QELM_E_WRONG_MODEL A KX440.
  * @retval QELM_E_NOT_SUPPORTED A KX330, or older microcode.
- * @retval QELM_E_PROTOCOL The controller sent less of the table than was asked for.
+ * @retval QELM_E_PROTOCOL The controller's list of memory areas is cut off, or it sent less of the
+ *         table than was asked for.
  */
 KXResult KX_GetPinInfo(const char* name, int lun, uint32_t* count);
 

@@ -73,6 +73,7 @@ KXResult KX_OutputAutoDump(const char* name, int ctl, const char* path);
  * @retval QELM_E_NOT_SUPPORTED The unit is a KX220.
  * @retval QELM_E_CANNOT_OPEN The file cannot be created, or the path is null.
  * @retval QELM_E_FILE_IO It cannot be written.
+ * @retval QELM_E_PROTOCOL The controller's list of memory areas is cut off; no file is made.
  * @retval QELM_E_SHORT_MEMORY_READ The controller sent less than was asked for.
  */
 KXResult KX_CreateTraceFile2(const char* name, int area, const char* path);

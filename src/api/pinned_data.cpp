@@ -12,15 +12,6 @@ namespace {
 
 constexpr Gate kPinnedMemoryGate{.newest = kKX330, .since = "0451/A"};
 
-// The pinned-data pages came with the KX330. An older model counts as lacking the feature.
-Result withPinnedPages(const char* name, auto body) {
-  return withUnit(name, [&](Unit& unit) {
-    if (unit.getKXType() < kKX330) return kNotSupported;
-    if (Result rc = Gate{}.pass(unit)) return rc;
-    return body(unit);
-  });
-}
-
 }  // namespace
 
 KXResult KX_GetPinInfoGetTime(const char* name, int lun, uint32_t* minutes) {
@@ -47,7 +38,7 @@ KXResult KX_GetPinInfo(const char* name, int lun, uint32_t* count) {
 KXResult KX_GetPinInfo2(const char* name, int* values) {
   return apiCall(__func__, {name, values}, [&] {
     if (!values) return kInvalidArgument;
-    return withPinnedPages(name, [&](Unit& unit) {
+    return withInitializedUnit(name, kFromKX330, [&](Unit& unit) {
       return unit.modeSense(*PINConverter2::create(unit, {values, QELM_PIN_LUS}));
     });
   });
@@ -56,7 +47,7 @@ KXResult KX_GetPinInfo2(const char* name, int* values) {
 KXResult KX_GetIntegrationPinInfo(const char* name, PINInformation* info) {
   return apiCall(__func__, {name, info}, [&] {
     if (!info) return kInvalidArgument;
-    return withPinnedPages(name, [&](Unit& unit) {
+    return withInitializedUnit(name, kFromKX330, [&](Unit& unit) {
       fillRecord(*info);
       const Result rc = unit.modeSense(*IntegrationPinInfo::create(unit, *info));
       return rc == kSenseNoFeature ? kSuccess : rc;

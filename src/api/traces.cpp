@@ -18,18 +18,6 @@ Result withDumpUnit(const char* name, int ctl, const void* target, auto body) {
   return withInitializedUnit(name, kBeforeKX440, body);
 }
 
-// Like withInitializedUnit(), but a KX220 gives kNotSupported before any contact.
-Result withUnitAfterKX220(const char* name, const Gate& gate, auto body) {
-  return withUnit(name, [&](Unit& unit) {
-    if (unit.getKXType() == kKX220) return kNotSupported;
-    if (Result rc = gate.pass(unit)) return rc;
-    return body(unit);
-  });
-}
-
-// For the trace files a null path is one that cannot be opened, like the empty one.
-const char* orEmpty(const char* path) { return path ? path : ""; }
-
 }  // namespace
 
 KXResult KX_GetAutoDump(const char* name, int ctl, AutoDump* dump) {
@@ -47,8 +35,10 @@ KXResult KX_OutputAutoDump(const char* name, int ctl, const char* path) {
 
 KXResult KX_CreateTraceFile2(const char* name, int area, const char* path) {
   return apiCall(__func__, {name, area, path}, [&] {
-    return withUnitAfterKX220(name, kBeforeKX440, [&](Unit& unit) {
-      return outputMemoryArea(unit, area, orEmpty(path));
+    return withUnit(name, [&](Unit& unit) {
+      if (unit.getKXType() == kKX440) return kWrongModel;
+      if (Result rc = kFromKX330.pass(unit)) return rc;
+      return outputMemoryArea(unit, area, textOrEmpty(path));
     });
   });
 }
@@ -57,7 +47,7 @@ KXResult KX_CreateTraceFile2(const char* name, int area, const char* path) {
 KXResult KX_CreateTraceFile(const char* name, int area, int kind, int ctl, const char* path) {
   return apiCall(__func__, {name, area, kind, path, ctl}, [&] {
     return withInitializedUnit(name, kBeforeKX440, [&](Unit& unit) {
-      return createTraceFile(unit, {area, kind, ctl}, orEmpty(path));
+      return createTraceFile(unit, {area, kind, ctl}, textOrEmpty(path));
     });
   });
 }
@@ -66,7 +56,8 @@ KXResult KX_GetWebTrace(const char* name, WebTrace* trace) {
   return apiCall(__func__, {name, trace}, [&] {
     if (!trace) return kInvalidArgument;
     fillRecord(*trace);
-    return withUnitAfterKX220(name, Gate{}, [&](Unit& unit) { return getWebTrace(unit, *trace); });
+    return withInitializedUnit(name, kFromKX330,
+                               [&](Unit& unit) { return getWebTrace(unit, *trace); });
   });
 }
 

@@ -9,10 +9,9 @@ inline constexpr const char* kWeekdayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu
 inline constexpr const char* kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-inline std::tm localTime() {
-  const std::time_t now = std::time(nullptr);
+inline std::tm localTime(std::time_t time = std::time(nullptr)) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&time, &local);
   return local;
 }
 

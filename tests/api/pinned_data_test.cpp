@@ -81,6 +81,8 @@ TEST(PinInfo, ReportsAShortOrFailedReadAndKeepsTheCountSoFar) {
     uint32_t count;
   } cases[] = {
       {{.page = 0xF3, .status = sim::invalidFieldInData()}, 0x01052600, 99},
+      {{.page = 0xF3, .editReply = sim::cutTo(15)}, 0x40000, 99},
+      {{.page = 0xF3, .editReply = sim::cutTo(16)}, 0, 7},
       {{.page = 0xF2, .editReply = sim::cutTo(839)}, 0x40000, 0},
       {{.page = 0xF2, .editReply = sim::cutTo(840)}, 0, 7},
       {{.page = 0xF2, .skip = 2, .editReply = sim::cutTo(4 + 5887)}, 0x40000, 5},
@@ -105,6 +107,12 @@ TEST(PinInfo, EstimatesTheTimeFromFourAreasAndTheLink) {
       uint32_t minutes = 0;
       EXPECT_EQ(KX_GetPinInfoGetTime(kUnit, 0, &minutes), 0U);
       EXPECT_EQ(minutes, 1 + more);
+    }
+    for (const auto& [length, result] : {std::pair{47, 0x40000U}, {48, 0U}}) {
+      uint32_t minutes = 0;
+      array->inject({.page = 0xF3, .editReply = sim::cutTo(length)});
+      EXPECT_EQ(KX_GetPinInfoGetTime(kUnit, 0, &minutes), result);
+      EXPECT_EQ(minutes, result == 0 ? 2U : 0U);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <qelm/traces.h>
 
 #include "core/bytes.h"
+#include "ops/traces/pieces.h"
 #include "sim/families/memory.h"
 #include "support/fake_clock.h"
 #include "support/test_array.h"
@@ -126,6 +127,20 @@ TEST(TraceFile, ComesInSmallPiecesOnASerialLineWhereOnlyWebTracesPause) {
   EXPECT_EQ(KX_GetWebTrace(kUnit, trace.get()), 0U);
   EXPECT_EQ(trace->common_len, 13 * 81);
   EXPECT_THAT(takePauses(), ElementsAre(2));
+}
+
+TEST(Pieces, EndWithTheLastNumberThatARequestCanCarry) {
+  for (const auto& [last, result] : {std::pair{65535, 0U}, {65536, 0x40000U}}) {
+    int fetched = 0;
+    const auto fetch = [&, end = last](int number) -> Outcome<DiagParam> {
+      ++fetched;
+      DiagParam page{kTraceDiag, 16};
+      page.getBytes().set(14, number < end ? 0x80 : 0);
+      return page;
+    };
+    EXPECT_EQ(readPieces({fetch}, [](Bytes) { return kSuccess; }), result);
+    EXPECT_EQ(fetched, 65536);
+  }
 }
 
 TEST(WebTrace, CutsRecordsIntoLinesAndAsksABusyArrayAgain) {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "pages/diagnostic/memory.h"
-#include "pages/diagnostic/memory_areas.h"
+#include "ops/controller_memory.h"
 
 namespace qelm {
 namespace {
@@ -21,14 +20,6 @@ struct SegmentTable {
   uint32_t length;
   uint32_t blockSize;
 };
-
-Outcome<DiagParam> readAreas(Unit& unit, int lun) {
-  return unit.getSVPUtil().diagnostic(createDiagParamF3(), lun);
-}
-
-Outcome<DiagParam> readMemory(Unit& unit, uint32_t address, uint32_t length) {
-  return unit.getSVPUtil().diagnostic(createDiagParamF2(address, static_cast<int>(length)), 0);
-}
 
 Outcome<SegmentTable> findSegments(Unit& unit, const DiagParamF3& areas) {
   const auto page = readMemory(unit, areas.getPINAddress(), DiagParamF2::getHashTopMax());
@@ -59,18 +50,17 @@ uint32_t countPinned(const DiagParam& piece, int lun) {
 }  // namespace
 
 Result getPINTime(Unit& unit, int lun, uint32_t& minutes) {
-  const auto page = readAreas(unit, lun);
+  const auto page = readMemoryAreas(unit, DiagParamF3::kDRVRSEnd, lun);
   if (!page) return page.error();
   const DiagParamF3 areas{*page};
   const uint32_t total =
       areas.getPINLength() + areas.getDRVLength() + areas.getDSCLength() + areas.getDRVRSLength();
-  const bool lan = unit.getConnectType() == InitiatorId::LAN;
-  minutes = total / (lan ? kLanBytesPerSecond : kSerialBytesPerSecond) / 60 + 1;
+  minutes = total / (unit.isOnLan() ? kLanBytesPerSecond : kSerialBytesPerSecond) / 60 + 1;
   return kSuccess;
 }
 
 Result getPINInfo(Unit& unit, int lun, uint32_t& count) {
-  const auto areas = readAreas(unit, lun);
+  const auto areas = readMemoryAreas(unit, DiagParamF3::kPINEnd, lun);
   if (!areas) return areas.error();
   count = 0;
   const auto table = findSegments(unit, DiagParamF3{*areas});

@@ -7,6 +7,7 @@
 #include "convert/monitoring/statistics_kx440.h"
 #include "convert/monitoring/unified_lus.h"
 #include "convert/monitoring/unified_statistics.h"
+#include "core/date.h"
 #include "core/memory.h"
 #include "ops/busy_retry.h"
 
@@ -32,8 +33,7 @@ ConverterChain statisticsChain(const Unit& unit, StatisticalInformation& record,
 
 // The nine standard members alone: the C library's further ones may point into its own storage.
 void setLocalTime(std::tm& to, std::time_t time) {
-  std::tm local{};
-  ::localtime_r(&time, &local);
+  const std::tm local = localTime(time);
   for (int std::tm::*member :
        {&std::tm::tm_sec, &std::tm::tm_min, &std::tm::tm_hour, &std::tm::tm_mday, &std::tm::tm_mon,
         &std::tm::tm_year, &std::tm::tm_wday, &std::tm::tm_yday, &std::tm::tm_isdst}) {

@@ -17,13 +17,12 @@ constexpr int kCommonWebTrace = 27;
 constexpr int kControllerWebTrace = 28;
 constexpr int kPauseSeconds = 2;
 
-bool isOnLan(const Unit& unit) { return unit.getConnectType() == InitiatorId::LAN; }
-
-PieceSeries piecesOf(const Unit& unit, const TraceId& trace) {
+PieceSeries piecesOf(Unit& unit, const TraceId& trace) {
   constexpr int kSerialPieceLength = 1024;
-  const int length = isOnLan(unit) ? kLanPieceLength : kSerialPieceLength;
-  return {[=](int number) {
-    return createDiagParamF8(trace.area, trace.kind, length, number, trace.ctl);
+  const int length = unit.isOnLan() ? kLanPieceLength : kSerialPieceLength;
+  return {[&unit, trace, length](int number) {
+    return unit.getSVPUtil().diagnostic(
+        createDiagParamF8(trace.area, trace.kind, length, number, trace.ctl));
   }};
 }
 
@@ -38,10 +37,10 @@ struct WebArea {
 Result collect(Unit& unit, WebArea& area) {
   PieceSeries series = piecesOf(unit, area.trace);
   series.limit = std::ssize(area.text);
-  if (!isOnLan(unit)) series.pauseSeconds = kPauseSeconds;
+  if (!unit.isOnLan()) series.pauseSeconds = kPauseSeconds;
 
   area.records.clear();
-  return readPieces(unit, series, [&](Bytes data) {
+  return readPieces(series, [&](Bytes data) {
     area.records += asText(data);
     return kSuccess;
   });
@@ -72,8 +71,8 @@ Result createTraceFile(Unit& unit, const TraceId& trace, const std::string& path
   if (isKX220) file.print(kBigEndianMark);
 
   PieceSeries series = piecesOf(unit, trace);
-  if (isOnLan(unit) && inRange(trace.kind, 254, 255)) series.pauseSeconds = kPauseSeconds;
-  const Result read = readPieces(unit, series, [&](Bytes data) { return file.dataWrite(data); });
+  if (unit.isOnLan() && inRange(trace.kind, 254, 255)) series.pauseSeconds = kPauseSeconds;
+  const Result read = readPieces(series, [&](Bytes data) { return file.dataWrite(data); });
   const Result written = file.fileClose();
   return written ? written : read;
 }

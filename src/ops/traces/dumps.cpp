@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "core/files.h"
+#include "ops/controller_memory.h"
 #include "ops/traces/pieces.h"
 #include "pages/diagnostic/auto_dump.h"
-#include "pages/diagnostic/memory.h"
-#include "pages/diagnostic/memory_areas.h"
 #include "pages/diagnostic/piece.h"
 
 namespace qelm {
@@ -25,9 +24,11 @@ int fullYear(int year) { return year + (year > 89 ? 1900 : 2000); }
 
 // Gives the stamp that the dump had when the copy began.
 Outcome<OwnedBytes> copyDump(Unit& unit, int ctl, FileCreate& file) {
-  const auto request = [&](int block) { return createDiagParamF6(ctl, block, kLanPieceLength); };
+  const auto fetch = [&](int block) {
+    return unit.getSVPUtil().diagnostic(createDiagParamF6(ctl, block, kLanPieceLength));
+  };
   OwnedBytes stamp;
-  const Result rc = readPieces(unit, {request}, [&](Bytes data) {
+  const Result rc = readPieces({fetch}, [&](Bytes data) {
     if (stamp.getLength() == 0) stamp.append(data.getRange(0, DumpHeader::kStampLength));
     return stamp.getLength() < DumpHeader::kStampLength ? kProtocolError : file.dataWrite(data);
   });
@@ -42,11 +43,11 @@ struct MemoryArea {
 
 // An unknown area is an empty one.
 Outcome<MemoryArea> locate(Unit& unit, int area) {
-  const auto page = unit.getSVPUtil().diagnostic(createDiagParamF3());
+  const bool isVrs = area == QELM_MEMORY_AREA_VRS;
+  const auto page = readMemoryAreas(unit, isVrs ? DiagParamF3::kVRSEnd : 0);
   if (!page) return page.error();
-  if (area != QELM_MEMORY_AREA_VRS) return MemoryArea{};
+  if (!isVrs) return MemoryArea{};
   const DiagParamF3 areas{*page};
-  if (areas.getVRSLength() == UINT32_MAX) return kProtocolError;  // the page ends before it
   return MemoryArea{areas.getVRSAddress(), areas.getVRSLength()};
 }
 
@@ -54,7 +55,7 @@ Result copyMemory(Unit& unit, MemoryArea area, FileCreate& file) {
   while (area.length > 0) {
     const int length = static_cast<int>(std::min<uint32_t>(area.length, DiagParamF2::kMaxTransfer));
     // The controllers have always been asked for one byte more than is used.
-    const auto page = unit.getSVPUtil().diagnostic(createDiagParamF2(area.address, length + 1));
+    const auto page = readMemory(unit, area.address, length + 1);
     if (!page) return page.error();
     const OwnedBytes piece{length};
     if (DiagParamF2KX330{*page}.getTraceData(piece, length) != 0) return kShortMemoryRead;

@@ -7,10 +7,10 @@
 
 namespace qelm {
 
-Result readPieces(Unit& unit, const PieceSeries& series, const std::function<Result(Bytes)>& sink) {
+Result readPieces(const PieceSeries& series, const std::function<Result(Bytes)>& sink) {
   int64_t room = series.limit;
   for (int number = 0;; ++number) {
-    const auto page = unit.getSVPUtil().diagnostic(series.request(number));
+    const auto page = series.fetch(number);
     if (!page) return page.error();
     const DiagPiece piece{*page};
     if (!piece.hasHeader()) return kProtocolError;

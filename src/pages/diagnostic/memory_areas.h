@@ -7,6 +7,11 @@
 namespace qelm {
 
 struct DiagParamF3 : PageView {
+  // Where the entries of three areas end.
+  static constexpr int kPINEnd = 16;
+  static constexpr int kDRVRSEnd = 48;
+  static constexpr int kVRSEnd = 56;
+
   // clang-format off
   RO(getPINAddress,   u32(8))
   RO(getPINLength,    u32(12))
