@@ -37,7 +37,7 @@ QELM_BEGIN_DECLS
  *
  * A member is zero where the model, the revision or the enabled options lack it. "Option n" means
  * that `option[n - 1].enable` is 1. An array of two is indexed by controller; but for `fibre_info`,
- * an element stays zero when that controller's `ctrl_condition` is 1.
+ * an element means nothing when that controller's `ctrl_condition` is 1.
  */
 typedef struct ArrayAllInformation {
   UnitCondition unit_conditions[2];        /**< The condition as each controller sees it. */

@@ -20,6 +20,7 @@
 #define QELM_QELM_H
 
 #include <qelm/alerts.h>
+#include <qelm/all_information.h>
 #include <qelm/base.h>
 #include <qelm/clock.h>
 #include <qelm/command_device.h>
