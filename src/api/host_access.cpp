@@ -14,12 +14,10 @@ using namespace qelm;
 
 namespace {
 
-constexpr int kNoOption = 0;
-
 // What a function demands of a KX440.
 struct Needs {
   Revision since;
-  int option = kNoOption;
+  std::optional<OptionCode> option;
 };
 
 constexpr Needs kAnyKX440;
@@ -30,7 +28,7 @@ constexpr Needs kLunSecurity{.option = kLunSecurityOption};
 constexpr Needs needsOf(HostGroupId id) { return id.group == 0 ? kAnyKX440 : kLunManagement; }
 
 // The option is taken from its usual entry of the list, not searched for by its code.
-Result requireOption(Unit& unit, int code) {
+Result requireOption(Unit& unit, OptionCode code) {
   return unit.modeSense(*makePageReader<ModeParam3E01>(kOptionPage, [code](ModeParam3E01 options) {
     return options.getAvailable(code - 1) != 0 ? kSuccess : kOptionDisabled;
   }));
@@ -38,8 +36,8 @@ Result requireOption(Unit& unit, int code) {
 
 Result exchange(const char* name, const Needs& needs, Mode mode, StructConverter& converter) {
   return withInitializedUnit(name, {.oldest = kKX440, .since = needs.since}, [&](Unit& unit) {
-    if (needs.option != kNoOption) {
-      if (Result rc = requireOption(unit, needs.option)) return rc;
+    if (needs.option) {
+      if (Result rc = requireOption(unit, *needs.option)) return rc;
     }
     return mode == Mode::Read ? unit.modeSense(converter) : unit.modeSelect(converter);
   });

@@ -117,7 +117,7 @@ Result putPort(const Layout& page, HostPort at, const WWNHGPortInfo& record) {
 
 // `optionIsOn` is the member of the view that reports its option.
 template <class View, class Flag>
-ConverterPtr readerOf(View& view, int option, Flag View::*optionIsOn) {
+ConverterPtr readerOf(View& view, OptionCode option, Flag View::*optionIsOn) {
   return makePageAndOptionsReader<Layout>(
       kWwnSecurityPage, [&view, option, optionIsOn](Layout page, ModeParam3E01 options) {
         fillRecord(view);

@@ -50,7 +50,7 @@ ConverterPtr CommandDeviceConverter::create(const Unit& unit, CommandDevice& rec
   const auto read = [&](const ModeParam3E20& page, ModeParam3E01 options) {
     fillRecord(record);
     const bool offered = page.getMicro().isAtLeast(kFirstWithoutOption) ||
-                         options.getOptionAvailable(kCommandDeviceOption);
+                         options.getOptionAvailable(kPairOption);
     if (offered) readDevices(page, record);
     return kSuccess;
   };

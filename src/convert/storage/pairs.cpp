@@ -10,14 +10,13 @@
 namespace qelm {
 namespace {
 
-constexpr int kMirrorOption = 11;
 constexpr int kNoMirror = -1;
 
 // Three options bring copy pairs with them; the KX440 does not know the second.
 bool hasPairOption(ModeParam3E01 options) {
-  return options.getOptionAvailable(6) ||
-         (options.getKXType() != kKX440 && options.getOptionAvailable(8)) ||
-         options.getOptionAvailable(9);
+  return options.getOptionAvailable(kPairOption) ||
+         (options.getKXType() != kKX440 && options.getOptionAvailable(kRemoteVerifyOptionKX330)) ||
+         options.getOptionAvailable(kRemoteVerifyOption);
 }
 
 bool isPrimary(const auto& table, int lun) {

@@ -7,7 +7,6 @@
 namespace qelm {
 namespace {
 
-constexpr int kTurboOption = 1;
 
 class Reader final : public StructConverter {
  public:

@@ -12,7 +12,6 @@ namespace {
 
 using namespace wizard;
 
-constexpr int kIdTakeOverOption = 3;
 
 struct WizardPageIds {
   PageId system;

@@ -7,11 +7,18 @@
 namespace qelm {
 
 // The codes of the options that the library acts on.
-inline constexpr int kLunSecurityOption = 2;
-inline constexpr int kCommandDeviceOption = 6;
-inline constexpr int kRemoteVerifyOptionKX330 = 8;
-inline constexpr int kRemoteVerifyOption = 9;
-inline constexpr int kLunManagementOption = 10;
+enum OptionCode : int {
+  kTurboOption = 1,
+  kLunSecurityOption = 2,
+  kIdTakeOverOption = 3,
+  kPasswordOption = 4,
+  kPairOption = 6,  // copy pairs, and the command devices that control them
+  kUnificationOption = 7,
+  kRemoteVerifyOptionKX330 = 8,
+  kRemoteVerifyOption = 9,
+  kLunManagementOption = 10,
+  kMirrorOption = 11,
+};
 
 struct ModeParam3E01 : PageView {
   // From the KX330 on, the name of the last entry lies beyond the least size.

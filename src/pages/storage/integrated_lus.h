@@ -6,9 +6,6 @@
 
 namespace qelm {
 
-// The option without which an array unites nothing.
-inline constexpr int kUnificationOption = 7;
-
 // Sub-page 0x22: the request to unite two logical units, or to separate them.
 template <int L>
 struct IntegrationRequestPage : PageView {
