@@ -58,8 +58,8 @@
 #include <qelm/system_parameters.h>
 #include <qelm/target_id.h>
 #include <qelm/traces.h>
-#include <qelm/turbo_lu.h>
 #include <qelm/tuning.h>
+#include <qelm/turbo_lu.h>
 #include <qelm/unit_information.h>
 #include <qelm/utility_password.h>
 #include <qelm/wizard.h>

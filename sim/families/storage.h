@@ -45,7 +45,7 @@ class Storage {
     enum State { kDone = 0, kRunning = 1, kFailed = 2, kAborted = 3, kNotStarted = 5 };
 
     int state = kDone;
-    int progress = 0;  // in 65536ths; it moves only when a test moves it
+    int progress = 0;  // in 65536ths; it never moves by the clock
     Image sense;
     bool listed = false;  // entered through a KX440's format list
   };
@@ -97,7 +97,7 @@ class Storage {
   void deleteLu(int lun);
   void onLuDeleted(std::function<void(int lun)> listener);
 
-  // A format that has been started runs until a test ends it.
+  // A format that has been started runs until a test ends it, or `formatStep` does.
   void startFormat(int lun);
   void finishFormat(int lun);
   void failFormat(int lun, int senseKey, int senseCode);
@@ -128,6 +128,7 @@ class Storage {
   int mirrorsPerLu = 14;               // the most that a KX440 allows
   std::array<Turbo, 2> turbo;          // by controller
   std::array<Turbo, 2> reservedTurbo;  // becomes current at a reboot
+  int formatStep = 0;                  // in 65536ths: what a status read adds to running formats
   uint32_t formatTimeLeft = 0;         // of a KX440's format list
 
  private:

@@ -1,19 +1,25 @@
 // Runs one simulated array: prints where its controllers are, one per line, and serves them until
 // its standard input ends.
+#include <algorithm>
 #include <iostream>
 #include <limits>
 #include <string_view>
 
+#include "sim/families/options.h"
+#include "sim/families/storage.h"
 #include "sim/simulator.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: qelm-sim [--revision 0653/A] [--single] [--device-type N] [--serial]\n";
+    "usage: qelm-sim [--revision 0653/A] [--single] [--device-type N] [--serial]\n"
+    "                [--option CODE]... [--format-step PERCENT]\n";
 
 int run(std::span<char*> arguments) {
   sim::Profile profile;
   sim::Link link = sim::Link::Lan;
+  std::vector<int> enabledOptions;
+  int formatStep = 0;  // percent for each read of a format's status
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view option = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
@@ -21,6 +27,10 @@ int run(std::span<char*> arguments) {
       profile.revision = arguments[++i];
     } else if (option == "--device-type" && hasValue) {
       profile.deviceType = std::stoi(arguments[++i]);
+    } else if (option == "--option" && hasValue) {
+      enabledOptions.push_back(std::stoi(arguments[++i]));
+    } else if (option == "--format-step" && hasValue) {
+      formatStep = std::clamp(std::stoi(arguments[++i]), 0, 100);
     } else if (option == "--single") {
       profile.dual = false;
     } else if (option == "--serial") {
@@ -33,7 +43,10 @@ int run(std::span<char*> arguments) {
     throw std::invalid_argument{"the revision names no model"};
   }
 
-  const sim::Simulator simulator{profile, link};
+  sim::Simulator simulator{profile, link};
+  for (const int code : enabledOptions) simulator->family<sim::Options>().enable(code);
+  simulator->family<sim::Storage>().formatStep = (formatStep * 65536 + 99) / 100;
+
   for (int ctl = 0; ctl < profile.controllers(); ++ctl) std::cout << simulator.host(ctl) << '\n';
   std::cout.flush();
   std::cin.ignore(std::numeric_limits<std::streamsize>::max());

@@ -1,7 +1,8 @@
+#include "convert/all_information.h"
+
 #include <qelm/all_information.h>
 
 #include "api/frame.h"
-#include "convert/all_information.h"
 #include "core/memory.h"
 
 using namespace qelm;

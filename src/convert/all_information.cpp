@@ -55,12 +55,12 @@ PageList pagesBeforeKX440(const Revision& micro, bool wholeArray) {
 
 PageList pagesOfKX440(bool wholeArray) {
   if (!wholeArray) return {{kWarningPage, kSystemPage}, {}};
-  return {{kOnlineVerifyPage, kRestorationPage, kWarningPage, kRaidGroupPage, kSystemPage,
-           kTurboLuPage, kDriveInquiryPage, kSpareDrivePage, kFibrePortPageKX440, kLuTablePage,
-           kPortOptionPage, kUnitIdentifierPage, kLuMappingPage},
-          {kLoginPage, kCommandDevicePage, kPairTablePage, kRemotePathPage, kWwnSecurityPage,
-           kIntegratedLuPageKX440, kHostGroupPage, kOnlineSystemPage, kOnlineTuningPage,
-           kTuningPage}};
+  return {
+      {kOnlineVerifyPage, kRestorationPage, kWarningPage, kRaidGroupPage, kSystemPage, kTurboLuPage,
+       kDriveInquiryPage, kSpareDrivePage, kFibrePortPageKX440, kLuTablePage, kPortOptionPage,
+       kUnitIdentifierPage, kLuMappingPage},
+      {kLoginPage, kCommandDevicePage, kPairTablePage, kRemotePathPage, kWwnSecurityPage,
+       kIntegratedLuPageKX440, kHostGroupPage, kOnlineSystemPage, kOnlineTuningPage, kTuningPage}};
 }
 
 ModePage copyOf(const ModeParam& page) {
@@ -142,8 +142,8 @@ void ArrayAllInformationConverter::addArraySettings() {
   const bool older = getKXType() < kKX440;
   const bool remote =
       hasOption(kRemoteVerifyOption) || (older && hasOption(kRemoteVerifyOptionKX330));
-  const bool commandDevice = older ? hasOption(kPairOption) || getMicro().isAtLeast("055D")
-                                   : getMicro().isAtLeast("0601");
+  const bool commandDevice =
+      older ? hasOption(kPairOption) || getMicro().isAtLeast("055D") : getMicro().isAtLeast("0601");
 
   add(std::make_unique<DiskDriveRestorationConverter>(record_.rest_info));
   add(PrefetchInformationConverter::create(record_.prefetch_info));
@@ -157,7 +157,8 @@ void ArrayAllInformationConverter::addArraySettings() {
   }
   if (remote || hasOption(kPairOption)) add(CouplingInformationConverter::create(record_.lu_coup));
   if (commandDevice) add(CommandDeviceConverter::create(getUnit(), record_.comdev));
-  if (hasOption(kUnificationOption)) add(IntegrationLuInfoConverter::create(record_.integration_lu));
+  if (hasOption(kUnificationOption))
+    add(IntegrationLuInfoConverter::create(record_.integration_lu));
   add(LastLunInfoConverter::create(record_.last_lu));
   if (remote) add(ReferZelkConverter::create(record_.zelksrc));
 }

@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-#include <qelm/all_information.h>
-
 #include <cstring>
 #include <memory>
+
+#include <gmock/gmock.h>
+#include <qelm/all_information.h>
 
 #include "core/text.h"
 #include "sim/families/host_access.h"

@@ -10,7 +10,19 @@ Format formatOf(const Storage& storage, int lun) {
   return lu ? lu->format : Format{.state = Format::kNotStarted};
 }
 
-void renderProgress(const Storage& storage, Image& body) {
+void advanceFormats(Storage& storage) {
+  for (const auto& [lun, lu] : storage.lus()) {
+    if (lu.format.state != Format::kRunning) continue;
+    if (lu.format.progress + storage.formatStep < 65536) {
+      storage.lu(lun).format.progress += storage.formatStep;
+    } else {
+      storage.finishFormat(lun);
+    }
+  }
+}
+
+void renderProgress(Storage& storage, Image& body) {
+  advanceFormats(storage);
   for (int lun = 0; lun < storage.maxLus(); ++lun) {
     const Format format = formatOf(storage, lun);
     const size_t at = 8 + 20 * lun;
@@ -20,7 +32,8 @@ void renderProgress(const Storage& storage, Image& body) {
   }
 }
 
-void renderList(const Storage& storage, Image& body) {
+void renderList(Storage& storage, Image& body) {
+  advanceFormats(storage);
   int listed = 0;
   int percentSum = 0;
   for (int lun = 0; lun < storage.maxLus(); ++lun) {
@@ -64,7 +77,8 @@ Status formatUnit(Storage& storage, const Command& command) {
 }
 
 // GOOD also for an LU that is unformatted or not defined.
-Status testUnitReady(const Storage& storage, int lun) {
+Status testUnitReady(Storage& storage, int lun) {
+  advanceFormats(storage);
   const Format format = formatOf(storage, lun);
   if (format.state != Format::kRunning) return {};
   Status formatInProgress = check(0x02, 0x0404);

@@ -49,8 +49,8 @@ ConverterPtr CommandDeviceConverter::create(const Unit& unit, CommandDevice& rec
   }
   const auto read = [&](const ModeParam3E20& page, ModeParam3E01 options) {
     fillRecord(record);
-    const bool offered = page.getMicro().isAtLeast(kFirstWithoutOption) ||
-                         options.getOptionAvailable(kPairOption);
+    const bool offered =
+        page.getMicro().isAtLeast(kFirstWithoutOption) || options.getOptionAvailable(kPairOption);
     if (offered) readDevices(page, record);
     return kSuccess;
   };

@@ -7,7 +7,6 @@
 namespace qelm {
 namespace {
 
-
 class Reader final : public StructConverter {
  public:
   explicit Reader(TurboLu& turbo) : StructConverter({kTurboLuPage, kOptionPage}), turbo_(turbo) {}

@@ -12,7 +12,6 @@ namespace {
 
 using namespace wizard;
 
-
 struct WizardPageIds {
   PageId system;
   std::array<PageId, kControllers> controllers;
