@@ -143,8 +143,10 @@ TEST(RunningOptions, NeedAKX330AndItsWholePage) {
     EXPECT_TRUE(array->commands().empty());
   }
   TestArray array{kKX330Scsi};
-  array->inject({.page = 0x3E18, .editReply = sim::cutTo(16 + 29)});
-  EXPECT_EQ(KX_SetNowWZParam(kUnit, QELM_ANY_CONTROLLER, &param), 0xFFFFFFFFU);
+  for (const size_t length : {29U, 83U}) {  // the second would lose the name's last character
+    array->inject({.page = 0x3E18, .editReply = sim::cutTo(16 + length)});
+    EXPECT_EQ(KX_SetNowWZParam(kUnit, QELM_ANY_CONTROLLER, &param), 0xFFFFFFFFU);
+  }
   EXPECT_EQ(array->changesSent(), 0U);
 }
 

@@ -13,11 +13,12 @@ namespace {
 enum PortOptionIndex { kConnectionMode, kOption2, kOption3 };
 
 // Option 1 goes out as a whole byte, so its three low bits become 0.
-bool writePort(const ModeParam3E18& page, int port, const NowWZPortOptions& options) {
-  const std::optional<int> option1 = connectionModeOption(options.mode[kConnectionMode][port]);
-  return (!option1 || page.setPortOption1(port, *option1) == 0) &&
-         page.setPortOption2(port, options.mode[kOption2][port]) == 0 &&
-         page.setPortOption3(port, options.mode[kOption3][port]) == 0;
+void writePort(const ModeParam3E18& page, int port, const NowWZPortOptions& options) {
+  if (const auto option1 = connectionModeOption(options.mode[kConnectionMode][port])) {
+    page.setPortOption1(port, *option1);
+  }
+  page.setPortOption2(port, options.mode[kOption2][port]);
+  page.setPortOption3(port, options.mode[kOption3][port]);
 }
 
 }  // namespace
@@ -38,13 +39,11 @@ ConverterPtr NowWZParamConverter::create(const Unit& unit, NowWZParameter& recor
   });
 }
 
-// The page is accepted at a size that ends before most of its fields.
 ConverterPtr NowWZParamConverter::createWriter(const Unit& unit, const NowWZParameter& record) {
   return makePageWriter<ModeParam3E18>(kPortOptionPage, [&](const ModeParam3E18& page) {
-    for (int port = 0; port < unit.getMaxPort(); ++port) {
-      if (!writePort(page, port, record.port_option)) return kShortPage;
-    }
-    if (page.setCtrlNameMode(record.ctrl_id.ctrl_name_mode) != 0) return kShortPage;
+    if (!page.holdsAllSettings()) return kShortPage;
+    for (int port = 0; port < unit.getMaxPort(); ++port) writePort(page, port, record.port_option);
+    page.setCtrlNameMode(record.ctrl_id.ctrl_name_mode);
     page.setCtrlNameFront(record.ctrl_id.id_front);
     page.setFDBackup(record.fd_backup);
     return kSuccess;

@@ -24,6 +24,12 @@ struct ModeParam3E18 : PageView {
   RO(getCtrlNameRear,                     text(84, 3))
   // clang-format on
 
+  // Whether all that can be written has arrived; the front of the name comes last.
+  bool holdsAllSettings() const {
+    constexpr int kEndOfNameFront = 84;
+    return getBody().getLength() >= kEndOfNameFront;
+  }
+
   int getHPSupport() const { return hasHPSupport(*this); }
 };
 
