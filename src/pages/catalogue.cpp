@@ -16,6 +16,7 @@
 #include "pages/host_access/target_mapping.h"
 #include "pages/host_access/wwn_security.h"
 #include "pages/monitoring/snmp.h"
+#include "pages/settings/clock.h"
 #include "pages/settings/online_system.h"
 #include "pages/settings/online_verify.h"
 #include "pages/settings/options.h"
@@ -80,6 +81,7 @@ constexpr Entry kCatalogue[] = {
     {kSecondController1Page,     createModeParam3E04},
     {kSpareRequestPage,          createModeParam3E11},
     {kSpareDrivePage,            createModeParam3E12},
+    {kClockPage,                 createModeParam3E13},
     {kFibrePortPage,             createModeParam3E14},
     {kLuTablePage,               createModeParam3E16},
     {kPinnedDataPage,            createModeParam3E17},

@@ -48,6 +48,7 @@ constexpr LeastSize kLeastSizes[] = {
     {0x3E0B, kKX220, 4548},   {0x3E0B, kKX330, 4548},   {0x3E0B, kKX440, 544},
     {0x3E11, kKX330, 10},
     {0x3E12, kKX330, 48},     {0x3E12, kKX440, 128},
+    {0x3E13, kKX330, 14},     {0x3E13, kKX440, 14},
     {0x3E14, kKX330, 16717},  {0x3E14, kKX440, 264},
     {0x3E16, kKX330, 8205},   {0x3E16, kKX440, 16400},
     {0x3E17, kKX330, 512},    {0x3E17, kKX440, 4112},

@@ -13,13 +13,7 @@ constexpr int kFirstYear = 90;  // the array's two digits name 1990 to 2089
 
 bool hasClockPage(const Unit& unit) { return unit.getMicro().isAtLeast("0500"); }
 
-template <class Layout>
-bool isWhole(const Layout& page) {
-  return page.getBody().getLength() >= Layout::size;
-}
-
 Result readClock(const auto& page, std::tm& date) {
-  if (!isWhole(page)) return kProtocolError;
   const int year = page.getRTCYear();
   if (year >= kCentury) return kNoData;
   date.tm_year = year < kFirstYear ? year + kCentury : year;
@@ -41,7 +35,6 @@ class ClockWriter final : public SingleStructConverter {
 
   Result structToParam(ModeParam& page) override {
     const Layout clock{page};
-    if (!isWhole(clock)) return kProtocolError;
     clock.setCheckOnly(0);
     clock.setRTCYear(date_.tm_year % kCentury);
     clock.setRTCMonth(date_.tm_mon + 1);

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "pages/field.h"
+#include "pages/mode_param.h"
 
 namespace qelm {
 
 struct ModeParam3E13 : PageView {
-  // The catalogue accepts this sub-page at any length, so its users must hold it to this size.
   static constexpr int size = 14;
 
   // clang-format off
@@ -22,5 +22,7 @@ struct ModeParam3E13 : PageView {
   // Unlike the wizard's pages, this one has no flag for it.
   int setCheckOnly(int) const { return 0; }
 };
+
+inline constexpr ModePageFactory createModeParam3E13 = makePage<ModeParam2, ModeParam3E13>;
 
 }  // namespace qelm
