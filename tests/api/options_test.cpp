@@ -34,9 +34,9 @@ TEST(Options, AreListedOnEveryModel) {
 }
 
 TEST(Options, AreShownUnderTheirLabels) {
-  const std::pair<const char*, const char*> names[] = {{"ABC v2", "one"}, {"AB", "two"},
-                                                       {"A", "one"},      {" AB", ""},
-                                                       {"XYZ 1", "XYZ"},  {"Q.R", "Q.R"}};
+  const std::pair<const char*, const char*> names[] = {
+      {"AX", "AX"}, {"ABC v2", "one"}, {"AB", "two"}, {"A", "one"},
+      {" AB", ""},  {"XYZ 1", "XYZ"},  {"Q.R", "Q.R"}};
   const std::string labels = "ABC=one\nAB=two\nXYZ=not allowed\nQ.R=three\n=four\n";
   TestArray array;
   int code = 0;
@@ -46,7 +46,7 @@ TEST(Options, AreShownUnderTheirLabels) {
   for (size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(options[i].name, padded(names[i].second));
 
   putFile("modify", labels + "OPT11=" + std::string(33, 'x') + "\n");  // one bad label spoils all
-  EXPECT_EQ(listOptions()[0].name, padded("ABC"));
+  EXPECT_EQ(listOptions()[1].name, padded("ABC"));
 }
 
 TEST(Options, ASwitchSaysWhetherItNeedsAReboot) {

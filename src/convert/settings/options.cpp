@@ -1,11 +1,9 @@
 #include "convert/settings/options.h"
 
-#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "core/file_parser.h"
-#include "core/installation.h"
 #include "core/modify_info.h"
 #include "pages/settings/options.h"
 
@@ -16,37 +14,29 @@ static_assert(ModeParam3E01::kEntries == QELM_MAX_OPTIONS);
 
 constexpr size_t kNameSize = sizeof(Option::name);
 
-struct Label {
-  std::string key;
-  std::string text;
-};
-using NameTable = std::vector<Label>;
-
 std::string keyOf(const std::string& name) { return name.substr(0, name.find(' ')); }
 
-// Labels only decorate the list, so a file that cannot be used means that there are none.
+struct NameTable {
+  std::vector<std::string> keys;  // in the order of the entries
+  std::map<std::string, std::string> labels;
+};
+
 NameTable createNameTable(const ModeParam3E01& page) {
-  NameTable table;
+  std::vector<std::string> keys;
   for (int entry = 0; entry < ModeParam3E01::kEntries; ++entry) {
-    const std::string key = keyOf(page.getName(entry));
-    if (key.empty()) continue;
-    const auto label = ModifyInfoConverter::getModifyInfo(kModifyFile, key, kNameSize);
-    if (label.error() == kNoSuchKey) continue;
-    if (!label) return {};
-    if (FileParser::fieldNameCheck(key) && FileParser::fieldNameCheck(*label)) {
-      table.push_back({key, *label});
-    }
+    if (const std::string key = keyOf(page.getName(entry)); !key.empty()) keys.push_back(key);
   }
-  return table;
+  return {keys, ModifyInfoConverter::getLabels(keys, kNameSize)};
 }
 
-// A name's own label; else that of the first key that begins with it; else the name.
-std::string labelOf(const NameTable& table, const std::string& key) {
-  auto row = std::ranges::find(table, key, &Label::key);
-  if (row == table.end() && !key.empty()) {
-    row = std::ranges::find_if(table, [&](const Label& l) { return l.key.starts_with(key); });
+// A name's own label; else that of the first labelled key that begins with it; else the name.
+std::string labelOf(const NameTable& table, const std::string& name) {
+  if (name.empty()) return name;
+  if (table.labels.contains(name)) return table.labels.at(name);
+  for (const std::string& key : table.keys) {
+    if (key.starts_with(name) && table.labels.contains(key)) return table.labels.at(key);
   }
-  return row == table.end() ? key : row->text;
+  return name;
 }
 
 std::string convertName(const NameTable& table, const std::string& name) {
