@@ -5,6 +5,7 @@
 
 #include "api/frame.h"
 #include "convert/settings/unit_identifier.h"
+#include "convert/status/shown_size.h"
 #include "convert/status/unit_condition.h"
 
 using namespace qelm;
@@ -43,16 +44,10 @@ KXResult KX_SetUnitIdentifier(const char* name, const UnitIdentifier* identifier
 }
 
 KXResult KX_BlockToByte(int mode, uint32_t high, uint32_t low, int* unit, int* whole, int* tenths) {
-  constexpr uint64_t kMegabyte = 2048;
-  constexpr uint64_t kGigabyte = 1024 * kMegabyte;
   if (!unit || !whole || !tenths) return kInvalidArgument;
-
-  // What lies beyond 32 bits of gigabytes is dropped.
-  const uint64_t blocks = (uint64_t{high} << 32 | low) % (kGigabyte << 32);
-  const bool megabytes = mode == QELM_MEGABYTES || (mode != QELM_GIGABYTES && blocks < kGigabyte);
-  const uint64_t perUnit = megabytes ? kMegabyte : kGigabyte;
-  *unit = megabytes ? QELM_MEGABYTES : QELM_GIGABYTES;
-  *whole = static_cast<int>(blocks / perUnit);
-  *tenths = static_cast<int>(blocks % perUnit * 10 / perUnit);
+  const ShownSize size = shownSizeOf(uint64_t{high} << 32 | low, mode);
+  *unit = size.unit;
+  *whole = size.whole;
+  *tenths = size.tenths;
   return kSuccess;
 }
