@@ -13,10 +13,8 @@
 
 QELM_BEGIN_DECLS
 
-#define QELM_FIBRE_PORTS                                                                           \
-  4                          /**< The ports of a record: a KX220 fills four, the others up to two. \
-                              */
-#define QELM_FIBRE_HOSTS 128 /**< The host entries of a port; a KX220 has 64. */
+#define QELM_FIBRE_PORTS 4         /**< The ports of a record; only a KX220 fills more than two. */
+#define QELM_FIBRE_HOSTS 128       /**< The host entries of a port; a KX220 has 64. */
 #define QELM_FIBRE_BITMAP_BYTES 64 /**< The bytes of a host's bitmap of logical units. */
 
 /** A port's names and link settings. */

@@ -269,6 +269,17 @@ TEST(Wizard, ReadsThePagesOwnOddValues) {
   EXPECT_EQ(session.changes(), "");
 }
 
+TEST(Wizard, AKX330sOptionsReadMaskedAndWholeAsDriveCapacities) {
+  Session session{kKX330Fibre};
+  session.wizard().system().put(28, sim::Image::fromHex("FFFFFFFF FFFFFFFF FFFF"));
+  session.get();
+  const WizardParam& p = session.param;
+  EXPECT_EQ((std::array{p.option.common, p.e_option.common, p.e_option.fibre, p.e_option2.common,
+                        p.e_option2.fibre}),
+            (std::array{0xF8, 0xFF40, 0xC0, 0xFE00, 0x80}));
+  EXPECT_EQ(p.drive_capacity.row[3], 0xFFFF0000U);
+}
+
 TEST(Wizard, TargetIdModesAreMarkedOnEveryPort) {
   Session session{kKX220TwoPorts};
   const sim::Image& page = session.wizard().controller(0);
@@ -308,6 +319,12 @@ TEST(Wizard, TheRevisionMustBeOfTheUnitsModel) {
   }
   EXPECT_EQ(KX_TestWizardParam(kUnit, nullptr, "0409/A", 0), QELM_E_INVALID_ARGUMENT);
   EXPECT_TRUE(session.array->commands().empty());
+}
+
+TEST(Wizard, AReadLogsItsRecordSecond) {
+  const TemporaryRoot root;
+  EXPECT_EQ(KX_GetWizardParam(nullptr, nullptr, 3, reinterpret_cast<WizardParam*>(0xABC0)), 258U);
+  EXPECT_TRUE(logLines("apilog").at(0).ends_with("0x00000000 0x0000ABC0 0x00000000 0x00000003 "));
 }
 
 TEST(Wizard, OnlyAKX440IsReachedThroughItsOtherController) {
