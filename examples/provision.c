@@ -1,5 +1,6 @@
 /* Sets up storage for a host on a new DUAL KX440 with the LUN-management option: a RAID group, a
- * formatted logical unit in it, and a host group that sees the unit. */
+ * formatted logical unit in it, and a host group that sees the unit. Then it writes the array's
+ * configuration report to "report.txt". */
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -115,5 +116,6 @@ int main(int argc, char** argv) {
   format_lu();
   map_lu();
   show_result();
+  CHECK(KX_RaidLuExport(UNIT, "report.txt"));
   return EXIT_SUCCESS;
 }
