@@ -152,11 +152,13 @@ KXResult KX_LogicalUnitRestore(const char* name, int lun);
 KXResult KX_LogicalUnitRealloc(const char* name, const LUReallocInfo* request);
 
 /**
- * For maintenance: **overwrites the whole table of logical units** of a KX220 or KX330. Nothing is
- * checked, and the array is not compared with its registration first.
+ * For maintenance: **overwrites the whole table of logical units** of a KX220 or KX330. The array
+ * is not compared with its registration first.
  * @param name The unit.
  * @param lus  64 records. All members but `hostblock` are written; `raid_level` in the array's own
  *             coding, in which a KX330's RAID 0 is 128.
+ * @retval QELM_E_INVALID_ARGUMENT The number or the group of a defined LU is outside 0 to 255.
+ *                                 Nothing else is checked.
  * @retval QELM_E_NO_SUCH_UNIT The unit cannot be looked up, for whatever reason.
  * @retval QELM_E_WRONG_MODEL  A KX440.
  */

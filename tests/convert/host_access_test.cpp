@@ -351,9 +351,14 @@ TEST(WwnSecurity, PermissionsAreWrittenWholeAndLeaveTheGroupsAlone) {
   port.permission_count = 2;
   port.permission[127].port_name[15] = '\0';
   EXPECT_EQ(KX_SetWWNInformation(kUnit, security.get()), 258U);
+  port.permission[127].port_name[15] = '0';
+  for (char* name : {port.permission[0].node_name, port.permission[0].port_name}) {
+    name[16] = '1';
+    EXPECT_EQ(KX_SetWWNInformation(kUnit, security.get()), 258U);
+    name[16] = '\0';
+  }
   EXPECT_EQ(array->changesSent(), 0U);
 
-  port.permission[127].port_name[15] = '0';
   port.lun_security = 1;
   port.permission[0].lun_security_bitmap[0] = 0xF4;
   port.permission[0].lun_security_bitmap[63] = 0x01;

@@ -49,7 +49,10 @@ bool applyEntry(const Storage& storage, Model model, int number, const Image& en
     const Group& old = groups.at(number);
     if (sent.level != old.level || sent.port != old.port || sent.row != old.row) return false;
   }
-  groups[number] = sent;
+  const auto old = storage.groups().find(number);
+  const bool unchanged = old != storage.groups().end() && old->second.level == sent.level &&
+                         old->second.members() == sent.members();
+  groups[number] = unchanged ? old->second : sent;  // which keeps the capacities that were seeded
   return true;
 }
 

@@ -31,6 +31,8 @@ void getNames(const Layout& page, HostPort at, int slot, Host& host) {
 
 template <class Host>
 Result putNames(const Layout& page, HostPort at, int slot, const Host& host) {
+  // The first 16 digits of a longer name would be another host's.
+  if (!isTerminated(host.node_name) || !isTerminated(host.port_name)) return kInvalidArgument;
   if (Result rc = page.setNodeName(at.ctl, at.port, slot, host.node_name)) return rc;
   return page.setPortName(at.ctl, at.port, slot, host.port_name);
 }
@@ -104,9 +106,7 @@ Result putPort(const Layout& page, HostPort at, const WWNHGPortInfo& record) {
   for (int slot = 0; slot < QELM_PORT_HOSTS; ++slot) {
     const WWNHostInfo& host = slot < record.wwn_count ? record.wwn[slot] : kBlankHost;
     // A number that was cut to the field would put the host into another group.
-    if (hasGroup(host) && !fitsFieldOrIsNone(host.hg_number, 8)) {
-      return kInvalidArgument;
-    }
+    if (hasGroup(host) && !fitsFieldOrIsNone(host.hg_number, 8)) return kInvalidArgument;
     if (Result rc = putNames(page, at, slot, host)) return rc;
     page.setHostFlag(ctl, port, slot, host.hostflag);
     page.setHGNumber(ctl, port, slot, host.hg_number);

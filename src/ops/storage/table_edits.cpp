@@ -1,5 +1,6 @@
 #include "ops/storage/table_edits.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "convert/storage/lu_page_choice.h"
@@ -14,6 +15,12 @@ void setPairEntry(ModeParam3E21 table, int lun, int status, bool isCopy, int par
   table.setPairInformation(lun, status);
   table.setPairAttribute(lun, isCopy);
   table.setPairLU(lun, partner);
+}
+
+// A number that was cut to its byte would name another logical unit, or another group. The members
+// of an undefined record mean nothing.
+bool fitsTableEntry(const LogicalUnit& lu) {
+  return lu.status == QELM_LU_UNDEFINED || fitInBytes(lu.luNumber, lu.rgNumber);
 }
 
 void setTableEntry(ModeParam3E16 table, int entry, const LogicalUnit& lu) {
@@ -47,7 +54,9 @@ std::optional<int> findHighestDefined(ModeParam3E16 table, int limit) {
 
 Result undefineLast(ModeParam3E16 table, int limit) {
   std::optional<int> last = table.getLastDefinedLuNumber();
-  if (table.getLuConditionByte(*last) == QELM_LU_UNDEFINED) last = findHighestDefined(table, limit);
+  if (*last >= limit || table.getLuConditionByte(*last) == QELM_LU_UNDEFINED) {
+    last = findHighestDefined(table, limit);
+  }
   if (!last) return kNoSuchLu;
 
   table.setLuConditionByte(*last, QELM_LU_UNDEFINED);
@@ -87,6 +96,8 @@ Result setCouplingLU(Unit& unit, const CouplingLU& pair) {
 }
 
 Result setLogicalUnit64(Unit& unit, std::span<const LogicalUnit, kLuTableEntries> lus) {
+  if (!std::ranges::all_of(lus, fitsTableEntry)) return kInvalidArgument;
+
   constexpr int kPageLength = 8205;  // the bytes that follow the page code and this length
   const ModePage page = createModeParam3E16(
       createBytes(ModeParam2::kHeaderLength + 3 + kPageLength), unit.getMicro());

@@ -145,12 +145,13 @@ TEST(LogicalUnits, AreListedOneByOneOnAKX220) {
 TEST(LogicalUnits, AreAllDeletedWhileTheirGroupsStay) {
   for (const auto& [profile, stride] : {std::pair{kKX220Scsi, 8}, {kKX330Fibre, 16}}) {
     StorageArray array{profile};
-    array.storage().addLu(0, {.group = 1});
+    array.storage().addGroup(1, {.row = 1, .blocks = 0x90000000});
+    array.storage().addLu(0, {.group = 1, .capacity = 0});
     ASSERT_EQ(KX_LogicalUnitDeleteAll(kUnit), 0U);
     EXPECT_EQ(array.sent(0x3A, 3, 2), "80 00");
     EXPECT_EQ(array.sent(0x3A, 4 + stride, 6), "80 05 00 01 03 01");
     EXPECT_EQ(readLastLu(), -1);
-    EXPECT_EQ(array.storage().groups().at(1).width, 3);
+    EXPECT_EQ(array.storage().freeBlocks(1), 0x90000000U);
   }
   StorageArray array;
   EXPECT_EQ(KX_LogicalUnitDeleteAll(kUnit), 279U);
@@ -190,6 +191,11 @@ TEST(SetLogicalUnit64, WritesATableWithoutReadingOne) {
   {
     StorageArray array{kKX330Fibre};
     array.storage().addLu(0, {.group = 2});
+    for (const LogicalUnit cut : {LogicalUnit{.luNumber = 256, .rgNumber = 2}, {.rgNumber = 258}}) {
+      lus[0] = cut;
+      EXPECT_EQ(KX_SetLogicalUnit64(kUnit, lus.data()), 258U);
+    }
+    lus[0].status = QELM_LU_UNDEFINED;  // so its numbers do not matter
     ASSERT_EQ(KX_SetLogicalUnit64(kUnit, lus.data()), 0U);
     ASSERT_EQ(array->commands().size(), 1U);
     EXPECT_EQ(array->commands()[0].data.size(), 8224U);
@@ -228,7 +234,8 @@ TEST(SetPG37, WritesPage37OrEditsTheTable) {
   };
   EXPECT_EQ(edit(100, 3), "65 64 02");
   EXPECT_EQ(edit(100, kMarkNormal), "03 64 00");
-  EXPECT_EQ(edit(0, kUndefineLast), "02 01 01");
+  array->page(0x3E2F).onRead([](const sim::Command&, sim::Image& body) { body.put8(9, 200); });
+  EXPECT_EQ(edit(0, kUndefineLast), "02 01 01");  // although the array names one beyond its table
   EXPECT_EQ(edit(0, kUndefineAll), "00 00 01");
   EXPECT_EQ(readLastLu(), -1);
   EXPECT_EQ(setPG37(unit, 0, kUndefineLast), 769U);
