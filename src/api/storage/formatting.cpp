@@ -2,6 +2,7 @@
 
 #include <qelm/formatting.h>
 
+#include "api/records.h"
 #include "api/storage/gates.h"
 #include "ops/storage/formatting.h"
 #include "ops/storage/lu_operation.h"
@@ -48,28 +49,16 @@ KXResult KX_LogicalUnitFormatStatus(const char* name, int lun, int* percent) {
 }
 
 KXResult KX_LogicalUnitFormatStatusList(const char* name, LuFormatStatusList* list) {
-  return apiCall(__func__, {name, list}, [&] {
-    if (!list) return kInvalidArgument;
-    return withInitializedUnit(name, Gate{.since = kFormatTableSince}, [&](Unit& unit) {
-      return unit.modeSense(*LuFormatStatusConverter::create(*list));
-    });
-  });
+  return getRecord<LuFormatStatusConverter>(__func__, name, list, Gate{.since = kFormatTableSince});
 }
 
 KXResult KX_EntryFormatList(const char* name, const FormatList* list) {
   return apiCall(__func__, {name, list}, [&] {
     if (!list) return kInvalidArgument;
-    return withInitializedUnit(name, kKX440From0602, [&](Unit& unit) {
-      return unit.modeSelect(*FormatListConverter::create(*list));
-    });
+    return writeWith(name, kKX440From0602, *FormatListConverter::create(*list));
   });
 }
 
 KXResult KX_GetFormatStatusList(const char* name, FormatStatusList* list) {
-  return apiCall(__func__, {name, list}, [&] {
-    if (!list) return kInvalidArgument;
-    return withInitializedUnit(name, kKX440From0602, [&](Unit& unit) {
-      return unit.modeSense(*FormatStatusListConverter::create(*list));
-    });
-  });
+  return getRecord<FormatStatusListConverter>(__func__, name, list, kKX440From0602);
 }

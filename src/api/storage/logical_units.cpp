@@ -1,5 +1,6 @@
 #include <qelm/logical_units.h>
 
+#include "api/records.h"
 #include "api/storage/gates.h"
 #include "convert/storage/lu_page_choice.h"
 #include "convert/storage/reallocation.h"
@@ -24,8 +25,7 @@ Result luParamCheck2(const LogicalUnit& lu, Model model) {
 
 Result changeValidity(const char* name, int lun, ConverterPtr (*createRequest)(int)) {
   if (!inRange(lun, 0, QELM_MAX_LUS - 1)) return kInvalidArgument;
-  return withInitializedUnit(name, kKX440From0602,
-                             [&](Unit& unit) { return unit.modeSelect(*createRequest(lun)); });
+  return writeWith(name, kKX440From0602, *createRequest(lun));
 }
 
 }  // namespace
@@ -50,11 +50,7 @@ KXResult KX_GetLogicalUnit1(const char* name, int lun, LogicalUnit* lu) {
 }
 
 KXResult KX_GetLastLogicalUnit(const char* name, int* lun) {
-  return apiCall(__func__, {name, lun}, [&] {
-    if (!lun) return kInvalidArgument;
-    return withInitializedUnit(
-        name, [&](Unit& unit) { return unit.modeSense(*LastLunInfoConverter::create(*lun)); });
-  });
+  return getRecord<LastLunInfoConverter>(__func__, name, lun);
 }
 
 KXResult KX_LogicalUnitAdd(const char* name, LogicalUnit* lu) {
@@ -119,8 +115,6 @@ KXResult KX_LogicalUnitRestore(const char* name, int lun) {
 KXResult KX_LogicalUnitRealloc(const char* name, const LUReallocInfo* request) {
   return apiCall(__func__, {name, request}, [&] {
     if (!request) return kInvalidArgument;
-    return withInitializedUnit(name, kKX440From0602, [&](Unit& unit) {
-      return unit.modeSelect(*LogicalUnitReallocConverter::createRealloc(*request));
-    });
+    return writeWith(name, kKX440From0602, *LogicalUnitReallocConverter::createRealloc(*request));
   });
 }

@@ -8,10 +8,8 @@ using namespace qelm;
 KXResult KX_GetRaidGroups(const char* name, RaidGroup* groups) {
   return apiCall(__func__, {name, groups}, [&] {
     if (!groups) return kInvalidArgument;
-    return withInitializedUnit(name, [&](Unit& unit) {
-      const RaidGroupList list{groups, QELM_MAX_RAID_GROUPS};
-      return unit.modeSense(*RaidGroupConverter::create(list));
-    });
+    const RaidGroupList list{groups, QELM_MAX_RAID_GROUPS};
+    return readWith(name, {}, *RaidGroupConverter::create(list));
   });
 }
 
@@ -30,24 +28,18 @@ KXResult KX_RaidGroupExpand(const char* name, const RaidGroup* group) {
   return apiCall(__func__, {name, group}, [&] {
     if (!group) return kInvalidArgument;
     if (Result rc = rgParamCheck(*group)) return rc;
-    return withInitializedUnit(name, [&](Unit& unit) {
-      return unit.modeSelect(*RaidGroupConverter::createExpand(*group));
-    });
+    return writeWith(name, {}, *RaidGroupConverter::createExpand(*group));
   });
 }
 
 KXResult KX_RaidGroupDelete(const char* name, int rgnum) {
   return apiCall(__func__, {name, rgnum}, [&] {
     if (!fitsField(rgnum, 8)) return kInvalidArgument;
-    return withInitializedUnit(name, [&](Unit& unit) {
-      return unit.modeSelect(*RaidGroupConverter::createDelete(rgnum));
-    });
+    return writeWith(name, {}, *RaidGroupConverter::createDelete(rgnum));
   });
 }
 
 KXResult KX_RaidGroupAllDelete(const char* name) {
-  return apiCall(__func__, {name}, [&] {
-    return withInitializedUnit(
-        name, [](Unit& unit) { return unit.modeSelect(*RaidGroupConverter::createAllDelete()); });
-  });
+  return apiCall(__func__, {name},
+                 [&] { return writeWith(name, {}, *RaidGroupConverter::createAllDelete()); });
 }

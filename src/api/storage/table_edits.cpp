@@ -21,9 +21,7 @@ Result withUnitBeforeKX440(const char* name, auto body) {
 
 KXResult KX_SetCouplingLU(const char* name, const CouplingLU* pair) {
   return apiCall(__func__, {name, pair}, [&] {
-    if (!pair || !fitsField(pair->primary_lu, 8) || !fitsField(pair->second_lu, 8)) {
-      return kInvalidArgument;
-    }
+    if (!pair || !fitInBytes(pair->primary_lu, pair->second_lu)) return kInvalidArgument;
     return withUnit(name, [&](Unit& unit) { return setCouplingLU(unit, *pair); });
   });
 }

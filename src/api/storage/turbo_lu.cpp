@@ -1,6 +1,6 @@
 #include "convert/storage/turbo_lu.h"
 
-#include "api/frame.h"
+#include "api/records.h"
 
 using namespace qelm;
 
@@ -21,11 +21,7 @@ KXResult refuseNullRecord(const char* function, const char* exitName, const char
 
 KXResult KX_GetTurboLU(const char* name, TurboLu* turbo) {
   if (!turbo) return refuseNullRecord(__func__, "KX_GetTuboLU", name);
-  return apiCall(__func__, {name, turbo}, [&] {
-    return withInitializedUnit(name, kTurboGate, [&](Unit& unit) {
-      return unit.modeSense(*TurboLuConverter::create(*turbo));
-    });
-  });
+  return getRecord<TurboLuConverter>(__func__, name, turbo, kTurboGate);
 }
 
 KXResult KX_SetTurboLU(const char* name, const TurboLu* turbo) {

@@ -23,7 +23,7 @@ void getMapping(const Layout& page, HostGroupId id, LuMappingHGInfo& mapping) {
 Result putMapping(const Layout& page, HostGroupId id, const LuMappingHGInfo& mapping) {
   for (int lun = 0; lun < QELM_HOST_LUNS; ++lun) {
     const int lu = mapping.lu[lun];
-    if (lu != QELM_NOT_MAPPED && !fitsField(lu, 16)) return kInvalidArgument;
+    if (!fitsFieldOrIsNone(lu, 16)) return kInvalidArgument;
     page.setLuMapping(id.ctl, id.port, id.group, lun, lu);
   }
   return kSuccess;

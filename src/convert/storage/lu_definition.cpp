@@ -1,5 +1,7 @@
 #include "convert/storage/lu_definition.h"
 
+#include "convert/storage/lu_page_choice.h"
+
 namespace qelm::LogicalUnitConverter {
 namespace {
 
@@ -33,7 +35,7 @@ void createLogicalUnit(const ModeParam& definition, ModeParam37 condition, Logic
 
 void setModeParam31(ModeParam31 page, LogicalUnit& lu) {
   // Old microcode wants to be told that its first logical unit starts a new table.
-  if (lu.luNumber == 0 && !page.getMicro().isAtLeast("0509")) page.setInit(1);
+  if (lu.luNumber == 0 && !page.getMicro().isAtLeast(kFreeLuNumbersSince)) page.setInit(1);
   if (lu.defaultCTL != 0) lu.defaultCTL = 1;
 
   setFlags(page, {.set = true});

@@ -21,6 +21,9 @@ inline constexpr LuPageChoice kLuTablePages{kLuTablePage, kLuTablePageEx};
 inline constexpr LuPageChoice kIntegratedLuPages{kIntegratedLuPage, kIntegratedLuPageEx,
                                                  kIntegratedLuPageKX440};
 
+// From this microcode on, logical units take any number, and go with a group that is deleted.
+inline constexpr Revision kFreeLuNumbersSince{"0509"};
+
 // The width of an LU number in a command, and in the requests that name one.
 constexpr int luNumberBits(Model model) { return model == kKX440 ? 16 : 8; }
 

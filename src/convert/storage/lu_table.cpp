@@ -17,7 +17,9 @@ auto visitTable(const ModeParam& page, auto visit) {
 
 // In the old table the logical units are numbered without gaps, and only the count can be trusted:
 // it has no last number, validity or last-LU mark.
-bool hasOldTable(const Revision& micro) { return !micro.is128LUMode() && !micro.isAtLeast("0509"); }
+bool hasOldTable(const Revision& micro) {
+  return !micro.is128LUMode() && !micro.isAtLeast(kFreeLuNumbersSince);
+}
 
 LogicalUnit readEntry(const auto& table, int entry) {
   const bool old = hasOldTable(table.getMicro());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "convert/storage/lu_page_choice.h"
 #include "pages/storage/raid_groups.h"
 #include "unit/unit.h"
 
@@ -99,7 +100,7 @@ class Request {
     if (!isGroupNumber(number)) return kInvalidArgument;
     page_.setRGSet(number, 1);
     page_.setRGDel(number, 1);
-    if (page_.getMicro().isAtLeast("0509")) page_.setRLUDel(number, 1);
+    if (page_.getMicro().isAtLeast(kFreeLuNumbersSince)) page_.setRLUDel(number, 1);
     return kSuccess;
   }
 
@@ -173,10 +174,9 @@ ConverterPtr writerOf(auto edit) { return std::make_unique<RequestWriter<decltyp
 }  // namespace
 
 Result rgParamCheck(const RaidGroup& group) {
-  for (int value : {group.rgnum, group.level, group.port, group.row, group.width, group.depth}) {
-    if (!fitsField(value, 8)) return kInvalidArgument;
-  }
-  return kSuccess;
+  const bool fits =
+      fitInBytes(group.rgnum, group.level, group.port, group.row, group.width, group.depth);
+  return fits ? kSuccess : kInvalidArgument;
 }
 
 ConverterPtr RaidGroupConverter::create(RaidGroupList groups) {

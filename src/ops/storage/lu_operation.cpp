@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/storage/lu_definition.h"
+#include "convert/storage/lu_page_choice.h"
 
 namespace qelm {
 namespace {
@@ -63,7 +64,7 @@ class TableOperation final : public LogicalUnitOperation {
     LuList list() { return LuList{lus}; }
   };
 
-  bool allowsGaps() const { return unit_.getMicro().isAtLeast("0509"); }
+  bool allowsGaps() const { return unit_.getMicro().isAtLeast(kFreeLuNumbersSince); }
 
   Outcome<ModePage> getModeParam31(int lun, LogicalUnit& lu) override {
     if (!isLuNumber(unit_, lun)) return kInvalidArgument;
