@@ -1,3 +1,5 @@
+#include "ops/all_information.h"
+
 #include <cstring>
 #include <memory>
 
@@ -211,6 +213,19 @@ TEST_F(AllInformation, PassesOverAControllerThatCannotBeReached) {
       array.unplug(1 - lost);
       EXPECT_EQ(read(), 0x60000U);
     }
+  }
+}
+
+TEST_F(AllInformation, LetsController1StepInWhenController0GoesAfterItsCheck) {
+  TestArray array;
+  array->family<sim::Storage>().addLu(40);
+  for (const int lost : {0, 1}) {
+    Unit unit{array.record()};
+    ASSERT_EQ(unit.initializeController(lost), 0U);
+    array.unplug(lost);
+    EXPECT_EQ(getAllInformation(unit, *all), lost == 0 ? 0U : 0x60000U);
+    EXPECT_THAT(all->ctrl_condition, ElementsAre(1, lost));
+    EXPECT_EQ(all->last_lu, lost == 0 ? 40 : -1);
   }
 }
 
