@@ -143,6 +143,17 @@ Outcome<std::string> readAt(const File& file, int64_t offset, size_t limit) {
   return readStream(file, limit);
 }
 
+Outcome<std::string> readTextLine(const File& file, size_t limit) {
+  std::string line;
+  for (int c = 0; c != '\n' && (c = std::getc(file.get())) != EOF;) {
+    if (line.size() == limit) return kInvalidFile;
+    line += static_cast<char>(c);
+  }
+  if (std::ferror(file.get())) return kFileIoError;
+  if (line.empty()) return kNoData;
+  return line;
+}
+
 Result writeFile(const std::string& path, ByteSpan content) {
   FileCreate file;
   if (Result rc = file.fileOpen(path)) return rc;

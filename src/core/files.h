@@ -41,6 +41,10 @@ Outcome<std::string> readFile(const std::string& path, size_t limit = SIZE_MAX);
 // At most `limit` bytes of an open file, from that offset; kFileIoError.
 Outcome<std::string> readAt(const File& file, int64_t offset, size_t limit = SIZE_MAX);
 
+// The next line, with its newline if it has one. kNoData at the end of the file; kInvalidFile for a
+// line of more than `limit` bytes; kFileIoError.
+Outcome<std::string> readTextLine(const File& file, size_t limit);
+
 // Writes a file in place; kCannotOpen, or kFileIoError and no partial file.
 Result writeFile(const std::string& path, ByteSpan content);
 

@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include "core/text.h"
+#include "core/words.h"
 
 namespace qelm {
 namespace {
@@ -14,7 +15,6 @@ void appendHex(std::string& text, int byte) {
 }  // namespace
 
 std::optional<int> parseNumberLine(std::string_view line) {
-  constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
   line = line.substr(0, line.find_last_not_of(kWhiteSpace) + 1);
   if (line.empty()) return std::nullopt;
   line.remove_prefix(line.find_first_not_of(kWhiteSpace));

@@ -33,6 +33,10 @@ constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr char toLowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
+constexpr bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, {}, toLowerCase, toLowerCase);
+}
+
 // The characters that settings files may hold: printable ASCII without the tilde.
 constexpr bool isPlainChar(char c) { return c >= ' ' && c <= '}'; }
 

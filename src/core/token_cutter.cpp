@@ -12,14 +12,10 @@ Result TokenCutter::fileOpen(const std::string& path) {
 Result TokenCutter::readLine() {
   constexpr size_t kLongestLine = 0x10000;  // whatever has longer ones is no text file
   if (!file_) return kFileIoError;
-  std::string line;
-  for (int c = 0; c != '\n' && (c = std::getc(file_.get())) != EOF;) {
-    if (line.size() == kLongestLine) return kInvalidFile;
-    line += static_cast<char>(c);
-  }
-  if (std::ferror(file_.get())) return kFileIoError;
-  line_ = std::move(line);
-  return line_.empty() ? kInvalidFile : kSuccess;
+  Outcome<std::string> line = readTextLine(file_, kLongestLine);
+  if (!line) return line.error() == kNoData ? kInvalidFile : line.error();
+  line_ = std::move(*line);
+  return kSuccess;
 }
 
 Result TokenCutter::nextToken() {
