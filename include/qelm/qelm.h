@@ -30,6 +30,7 @@
 #include <qelm/floppy_test.h>
 #include <qelm/formatting.h>
 #include <qelm/front_end.h>
+#include <qelm/host_access_files.h>
 #include <qelm/host_groups.h>
 #include <qelm/host_options.h>
 #include <qelm/integrated_lus.h>

@@ -130,6 +130,26 @@
 #define QELM_E_PARAM_FD_BACKUP 1052u          /**< The FD backup line. */
 #define QELM_E_PARAM_WEB_TITLE 1053u          /**< The web title. */
 #define QELM_E_PARAM_SHUTDOWN_DELAY 1054u     /**< The delay of a planned shutdown. */
+/** @name Faults in a KX440's configuration file
+ * @{ */
+#define QELM_E_CONFIG_PORT_OPTION 1056u       /**< A port's options are wrong. */
+#define QELM_E_CONFIG_GROUP 1057u             /**< A host group's head is wrong or one too many. */
+#define QELM_E_CONFIG_GROUP_OPTION 1058u      /**< A host group's options are wrong. */
+#define QELM_E_CONFIG_MAPPING 1059u           /**< A host group's LU mapping is wrong. */
+#define QELM_E_CONFIG_FIBRE_SECURITY 1060u    /**< A port's fibre security is wrong. */
+#define QELM_E_CONFIG_COMMON 1061u            /**< The common information is missing. */
+#define QELM_E_CONFIG_MAPPING_MODE 1062u      /**< The mapping mode is neither ON nor OFF. */
+#define QELM_E_CONFIG_CONTROLLER 1063u        /**< A controller's heading is wrong. */
+#define QELM_E_CONFIG_PORT 1064u              /**< A port's heading is wrong. */
+#define QELM_E_CONFIG_LUN_MANAGEMENT 1289u    /**< A port's LUN management is wrong. */
+#define QELM_E_CONFIG_GROUP_NAME_TWICE 1290u  /**< A port has a group's name twice. */
+#define QELM_E_CONFIG_NICKNAME_TWICE 1291u    /**< A port has a host's nickname twice. */
+#define QELM_E_CONFIG_PORT_NAME_TWICE 1292u   /**< A port has a host's port name twice. */
+#define QELM_E_CONFIG_GROUP_TWICE 1293u       /**< A port has a group's number twice. */
+#define QELM_E_CONFIG_NO_GROUP_0 1294u        /**< A port lacks host group 0. */
+#define QELM_E_CONFIG_NEWER_PORT_OPTION 1296u /**< A port option needs newer microcode. */
+/** A host group's number is out of range; the same number as a group other than 0. */
+#define QELM_E_CONFIG_GROUP_NUMBER QELM_E_NOT_HG0
 /** @} */
 
 /** @name The front end's password and files

@@ -92,6 +92,8 @@ struct Gate {
   }
 };
 
+inline constexpr Gate kBeforeKX440{.newest = kKX330};
+
 // For the functions that answer a KX220 with "not supported".
 inline constexpr Gate kFromKX330{.oldest = kKX330, .refusal = kNotSupported};
 

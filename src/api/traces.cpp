@@ -8,8 +8,6 @@ using namespace qelm;
 
 namespace {
 
-constexpr Gate kBeforeKX440{.newest = kKX330};
-
 // The checks of the two automatic-dump functions; a null name has always been an unknown unit.
 Result withDumpUnit(const char* name, int ctl, const void* target, auto body) {
   if (!name) return kNoSuchUnit;
