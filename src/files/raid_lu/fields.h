@@ -1,12 +1,12 @@
 // Takes the fields of a table's line, from left to right.
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/numbers.h"
+#include "core/words.h"
 
 namespace qelm::raid_lu {
 
@@ -32,7 +32,7 @@ class Fields {
     return value.value_or(T{});
   }
 
-  void skipSpace() { rest_.remove_prefix(std::min(rest_.find_first_not_of(kSpace), rest_.size())); }
+  void skipSpace() { skipWhiteSpace(rest_); }
 
   void literal(std::string_view text) {
     require(rest_.starts_with(text));
@@ -51,7 +51,7 @@ class Fields {
   std::string_view word() {
     skipSpace();
     require(!rest_.empty());
-    return take(rest_.find_first_of(kSpace));
+    return take(rest_.find_first_of(kWhiteSpace));
   }
 
   std::vector<std::string_view> remainingWords() {
@@ -61,8 +61,6 @@ class Fields {
   }
 
  private:
-  static constexpr std::string_view kSpace = " \t\v\f\r";
-
   std::string_view take(size_t length) {
     const std::string_view taken = rest_.substr(0, length);
     rest_.remove_prefix(taken.size());

@@ -5,6 +5,7 @@
 #include "convert/settings/sync_rates.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "core/words.h"
 
 namespace qelm::sysparam {
 namespace {
@@ -12,12 +13,6 @@ namespace {
 constexpr std::string_view kNotApplicable = "---";
 
 bool isOneWord(std::string_view text) { return checkCharCode(text, '!', '~'); }
-
-bool takePrefix(std::string_view& text, std::string_view prefix) {
-  if (!text.starts_with(prefix)) return false;
-  text.remove_prefix(prefix.size());
-  return true;
-}
 
 // A text that an import takes when it fits the member and passes `isValid`.
 Value checkedText(std::span<char> member, bool (*isValid)(std::string_view)) {
