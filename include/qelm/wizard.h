@@ -51,7 +51,7 @@ typedef struct WZDualConfig {
   int connection_mode;
   char serial[9]; /**< The serial number: 4 characters; on a KX440 8, and read only. */
   /** The default controller of each port, 0 or 1. A KX220 before "0409" does not take it. */
-  char port_d_ctl[QELM_WZ_PORTS];
+  signed char port_d_ctl[QELM_WZ_PORTS];
   int id_taking_over; /**< 1 when the ID take-over option is available, else 0. Read only. */
   /** KX330: the host connection mode by [port][controller]; values as `connection_mode`. */
   int port_cnnct_mode1[2][2];

@@ -105,7 +105,7 @@ void readDualConfig(const WizardPages<M>& pages, WZDualConfig& config) {
   config.data_share = page.getDataShare() ? kDataShareUsed : 0;
   page.getSerialNo(config.serial);
   for (const auto [i, port] : portsWithDefaultController(pages)) {
-    config.port_d_ctl[i] = static_cast<char>(page.getDefaultControllers() >> port & 1);
+    config.port_d_ctl[i] = static_cast<signed char>(page.getDefaultControllers() >> port & 1);
   }
 
   if constexpr (M == kKX220) {

@@ -42,7 +42,7 @@ class Number {
   void set(uint32_t value) const;
 
  private:
-  std::variant<int*, uint32_t*, char*, unsigned char*> member_;
+  std::variant<int*, uint32_t*, signed char*, unsigned char*> member_;
 };
 
 struct Word {
