@@ -186,6 +186,12 @@
 #define QELM_E_LU_NOT_FORMATTED 770u /**< It is neither formatted nor being formatted. */
 /** @} */
 
+/** @name The Java bridge
+ * @{ */
+#define QELM_E_JAVA_CONVERSION \
+  2817u /**< An object does not fit its record; no KX_ function gives it. */
+/** @} */
+
 /** @name The link to a controller
  * @{ */
 #define QELM_E_LINK_BUSY 262u          /**< The serial link is in use. */

@@ -1,0 +1,190 @@
+// How the bridge reaches Java: exceptions, objects, fields and texts.
+//
+// Every class, field and method is looked up when it is needed; nothing is kept between calls.
+// A function that answers an `int` gives 0 or kConversionFailed, and one that answers a reference
+// gives null for a failure. A Java exception may then be pending: the caller must make no further
+// JNI call, but return the failure up to the frame of the native method.
+#pragma once
+
+#include <jni.h>
+
+#include <cstddef>
+#include <new>
+#include <string_view>
+#include <utility>
+
+#include <qelm/base.h>
+#include <qelm/results.h>
+
+namespace qelm::jni {
+
+#define FRONT_END_PACKAGE "talvoro/str/diskarray/"
+
+inline constexpr int kConversionFailed = QELM_E_JAVA_CONVERSION;
+inline constexpr const char* kStringClass = "java/lang/String";
+
+// A local reference that ends with its scope, so that a long conversion holds only a few.
+template <class Reference = jobject>
+class Local {
+ public:
+  Local(JNIEnv* env, jobject reference)
+      : env_(env), reference_(static_cast<Reference>(reference)) {}
+  Local(const Local&) = delete;
+  Local& operator=(const Local&) = delete;
+  ~Local() {
+    if (reference_) env_->DeleteLocalRef(reference_);
+  }
+
+  operator Reference() const { return reference_; }
+  Reference release() { return std::exchange(reference_, nullptr); }
+
+ private:
+  JNIEnv* env_;
+  Reference reference_;
+};
+
+// Room for the local references of one object's conversion, however deeply it is nested.
+class LocalFrame {
+ public:
+  explicit LocalFrame(JNIEnv* env) : env_(env), open_(env->PushLocalFrame(kCapacity) == JNI_OK) {}
+  LocalFrame(const LocalFrame&) = delete;
+  LocalFrame& operator=(const LocalFrame&) = delete;
+  ~LocalFrame() { close(nullptr); }
+
+  bool isOpen() const { return open_; }
+
+  // Ends the frame. The result is `kept` as a reference of the frame around this one.
+  jobject close(jobject kept) {
+    return std::exchange(open_, false) ? env_->PopLocalFrame(kept) : nullptr;
+  }
+
+ private:
+  static constexpr jint kCapacity = 16;
+
+  JNIEnv* env_;
+  bool open_;
+};
+
+// The modified UTF-8 bytes of a string, with a NUL; null for a null string or an exception.
+class StringBytes {
+ public:
+  StringBytes(JNIEnv* env, jstring string)
+      : env_(env),
+        string_(string),
+        bytes_(string ? env->GetStringUTFChars(string, nullptr) : nullptr) {
+    // A virtual machine may fail here without an exception, which would pass for a null field.
+    if (string && !bytes_ && !env->ExceptionCheck()) throw std::bad_alloc{};
+  }
+  StringBytes(const StringBytes&) = delete;
+  StringBytes& operator=(const StringBytes&) = delete;
+  ~StringBytes() {
+    if (bytes_) env_->ReleaseStringUTFChars(string_, bytes_);
+  }
+
+  const char* get() const { return bytes_; }
+
+ private:
+  JNIEnv* env_;
+  jstring string_;
+  const char* bytes_;
+};
+
+// Throws a result code: 65535 as OutOfMemoryError, 256 not at all, others as DiskArrayException.
+void errorThrow(JNIEnv* env, KXResult code);
+void throw_new(JNIEnv* env, const char* className, const char* message);
+void classNotFoundThrow(JNIEnv* env, const char* className);
+
+// Whether an exception of that class is pending. It stays pending.
+bool isPending(JNIEnv* env, const char* className);
+
+// kConversionFailed while an exception is pending, else 0.
+int checkException(JNIEnv* env);
+
+// A class that is missing raises ClassNotFoundException.
+jclass find_class(JNIEnv* env, const char* className);
+
+jobject jni_new_object(JNIEnv* env, const char* className);
+jobjectArray new_object_array(JNIEnv* env, const char* className, jsize length);
+jintArray newIntArray(JNIEnv* env, const jint* values, jsize count);
+jintArray jni_create_int_array_from_char(JNIEnv* env, const signed char* bytes, jsize count);
+
+// An object made by the constructor that has this signature.
+template <class... Arguments>
+jobject construct(JNIEnv* env, const char* className, const char* signature,
+                  Arguments... arguments) {
+  const Local<jclass> type{env, find_class(env, className)};
+  const jmethodID constructor = type ? env->GetMethodID(type, "<init>", signature) : nullptr;
+  return constructor ? env->NewObject(type, constructor, arguments...) : nullptr;
+}
+
+// An array whose element i is the new reference `element(i)`. It is complete or null.
+template <class Element>
+jobjectArray newArray(JNIEnv* env, const char* className, jsize length, Element element) {
+  Local<jobjectArray> array{env, new_object_array(env, className, length)};
+  if (!array) return nullptr;
+  for (jsize i = 0; i < length; ++i) {
+    const Local value{env, element(i)};
+    if (!value) return nullptr;
+    env->SetObjectArrayElement(array, i, value);
+    if (env->ExceptionCheck()) return nullptr;
+  }
+  return array.release();
+}
+
+// The text in a buffer that may lack its NUL.
+std::string_view textWithin(const char* buffer, size_t size);
+
+// Valid modified UTF-8 is decoded; any other byte becomes the character of the same value, so
+// that EUC-JP and raw bytes lose nothing.
+jstring newString(JNIEnv* env, std::string_view text);
+
+// An array of `count` texts that lie `rowSize` bytes apart.
+jobjectArray newStringArray(JNIEnv* env, const char* rows, jsize count, size_t rowSize);
+
+// Texts towards C are cut to `size` - 1 bytes, even inside a character, and padded with NULs.
+// The first gives modified UTF-8, and counts the empty string as a failure; the second EUC-JP.
+int jni_jstring_to_char_array(JNIEnv* env, jstring string, char* buffer, size_t size);
+int jni_get_string_multi_byte(JNIEnv* env, jstring string, char* buffer, size_t size);
+
+// The low byte of each element, as far as both the array and the capacity reach.
+int copyLowBytes(JNIEnv* env, jintArray array, signed char* bytes, jsize capacity);
+
+// Reading a field. One that is null fails without an exception; jni_get_int() fails with -1.
+jobject jni_get_object(JNIEnv* env, jobject object, const char* field, const char* signature);
+jint jni_get_int(JNIEnv* env, jobject object, const char* field);
+int jni_get_string(JNIEnv* env, jobject object, const char* field, char* buffer, size_t size);
+
+// These take as many elements as both sides have.
+int jni_get_str_array(JNIEnv* env, jobject object, const char* field, char* rows, size_t rowSize,
+                      jsize rowCount);
+int jni_char_array_from_int_array(JNIEnv* env, jobject object, const char* field,
+                                  signed char* bytes, jsize capacity);
+
+// For these a Java array that is too short raises an exception.
+int jni_get_int_array(JNIEnv* env, jobject object, const char* field, jint* values, jsize count);
+int jni_get_int_2array(JNIEnv* env, jobject object, const char* field, jint* values, jsize rows,
+                       jsize columns);
+int jni_get_byte_array(JNIEnv* env, jobject object, const char* field, unsigned char* bytes,
+                       jsize count);
+
+// Writing a field.
+int jni_set_object(JNIEnv* env, jobject object, const char* field, const char* signature,
+                   jobject value);
+int jni_set_int(JNIEnv* env, jobject object, const char* field, jint value);
+int jni_set_string(JNIEnv* env, jobject object, const char* field, std::string_view text);
+int jni_set_str_array(JNIEnv* env, jobject object, const char* field, const char* rows, jsize count,
+                      size_t rowSize);
+int jni_set_int_array(JNIEnv* env, jobject object, const char* field, const jint* values,
+                      jsize count);
+
+// Writes into the array that the field already holds: the class's constructor must create it.
+int jni_set_byte_array(JNIEnv* env, jobject object, const char* field, const unsigned char* bytes,
+                       jsize count);
+
+// Stores and gives up a reference that has just been made. Null means that making it failed.
+int storeNew(JNIEnv* env, jobject object, const char* field, const char* signature, jobject made);
+
+// System.out.println(object), for debugging: 0, or -1 for a failure.
+int print_jobject(JNIEnv* env, jobject object);
+
+}  // namespace qelm::jni
