@@ -1,0 +1,53 @@
+import static org.junit.jupiter.api.Assertions.*;
+import static talvoro.str.diskarray.DiskArrayUtilityJNI.*;
+
+import java.util.stream.Stream;
+import org.junit.jupiter.api.BeforeEach;
+import org.junit.jupiter.api.Test;
+import org.junit.jupiter.api.function.Executable;
+import org.junit.jupiter.params.ParameterizedTest;
+import org.junit.jupiter.params.provider.MethodSource;
+import talvoro.str.diskarray.*;
+
+/** A front end that does not fit the bridge: it has the classes under broken/ and no CacheStatus. */
+class BrokenFrontEndTest {
+  @BeforeEach
+  void succeed() {
+    FakeLibrary.answer(0);
+  }
+
+  static Stream<Executable> reads() {
+    return Stream.of(
+        () -> KX_GetLogicalUnit1("u", 0),
+        () -> KX_GetLogicalUnit("u"),
+        () -> KX_RaidLuImport("u", "f"),
+        () -> KX_GetTurboLU("u"),
+        () -> KX_GetTargetId("u", 0),
+        () -> {
+          FakeLibrary.output(1, Records.fromC(1));
+          KX_GetLabelList();
+        });
+  }
+
+  @ParameterizedTest
+  @MethodSource("reads")
+  void noResultIsReturnedHalfMade(Executable read) {
+    Failures.assertFails(Failures.CONVERSION, read);
+  }
+
+  @Test
+  void noRecordIsPassedHalfFilled() {
+    Failures.assertRefused(Failures.CONVERSION, () -> KX_LogicalUnitAdd("u", new LogicalUnit()));
+
+    TurboLu turbo = new TurboLu();
+    turbo.ctl = new TurboLu_info[] {null, new TurboLu_info()};
+    Failures.assertRefused(Failures.CONVERSION, () -> KX_SetTurboLU("u", turbo));
+  }
+
+  @Test
+  void aMissingClassIsNamed() {
+    Exception missing =
+        assertThrows(ClassNotFoundException.class, () -> KX_GetUnitCondition("u", 0));
+    assertEquals("talvoro/str/diskarray/CacheStatus", missing.getMessage());
+  }
+}

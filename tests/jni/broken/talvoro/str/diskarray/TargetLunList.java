@@ -1,0 +1,6 @@
+package talvoro.str.diskarray;
+
+/** Does not create its array. */
+public class TargetLunList {
+  public byte[] lun;
+}
