@@ -84,7 +84,7 @@ typedef struct ArrayAllInformation {
  * call succeeds with what the other one delivers. After a failure the record holds what was read
  * until then.
  * @param name The unit.
- * @param information Is cleared, and receives them.
+ * @param[out] information Is cleared, and receives them.
  * @retval QELM_E_CANNOT_CONNECT Neither controller can be reached.
  * @retval QELM_E_UNIT_MISMATCH Either controller is not the one registered.
  */

@@ -29,7 +29,7 @@ typedef struct CommandDevice {
 /**
  * Reads the command devices.
  * @param name The unit.
- * @param device Receives them; it is cleared also when the call fails.
+ * @param[out] device Receives them; it is cleared also when the call fails.
  */
 KXResult KX_GetCommandDevice(const char* name, CommandDevice* device);
 
@@ -38,7 +38,7 @@ KXResult KX_GetCommandDevice(const char* name, CommandDevice* device);
  * @param name The unit.
  * @param device The new settings.
  * @retval QELM_E_INVALID_ARGUMENT The `lu` of an entry in use is outside 0 to 255 (KX440: 0 to
- *         65535). Nothing is written.
+ *   65535). Nothing is written.
  */
 KXResult KX_SetCommandDevice(const char* name, const CommandDevice* device);
 

@@ -74,7 +74,7 @@ typedef struct UnitCondition {
  * Reads the condition of an array as one controller sees it. Every model.
  * @param name The unit.
  * @param ctl The controller to ask: 0, 1 or #QELM_ANY_CONTROLLER.
- * @param condition Receives the condition.
+ * @param[out] condition Receives the condition.
  * @retval QELM_E_INVALID_CONTROLLER The unit has no such controller.
  */
 KXResult KX_GetUnitCondition(const char* name, int ctl, UnitCondition* condition);

@@ -92,15 +92,15 @@ typedef struct DriveReconstructInformation {
 /**
  * Reads the state of every drive position. Every model.
  * @param name The unit.
- * @param drives Room for #QELM_MAX_DRIVES records, filled row by row; the rest is zeroed. A row has
- *   6 records on a KX220, 10 on a KX330 (12 with device type 1) and 15 on a KX440.
+ * @param[out] drives Room for #QELM_MAX_DRIVES records, filled row by row; the rest is zeroed. A
+ *   row has 6 records on a KX220, 10 on a KX330 (12 with device type 1) and 15 on a KX440.
  */
 KXResult KX_GetDriveStatus(const char* name, DiskDrive* drives);
 
 /**
  * Reads the identity and capacity of every drive. Every model.
  * @param name The unit.
- * @param drives Room for #QELM_MAX_DRIVES records. A drive's is at row x 10 + port, also on a
+ * @param[out] drives Room for #QELM_MAX_DRIVES records. A drive's is at row x 10 + port, also on a
  *   KX220; on a KX440 at row x 15 + port. The others are zeroed.
  * @retval QELM_E_NOT_SUPPORTED A KX220 older than "0408".
  */
@@ -111,7 +111,7 @@ KXResult KX_GetDriveInformationAll(const char* name, DiskDriveInformation* drive
  * @param name The unit.
  * @param port The port: up to 7 on a KX220, 15 on a KX330, 14 on a KX440.
  * @param row The row, within the same limits.
- * @param drive Receives the identity; `lastLBA` is set on a KX440 alone.
+ * @param[out] drive Receives the identity; `lastLBA` is set on a KX440 alone.
  * @retval QELM_E_DRIVE_NOT_ANSWERING A KX220 or KX330 cannot reach a drive there.
  * @retval QELM_E_NO_DRIVE A KX440 has no drive there.
  * @retval QELM_E_NO_DRIVE_POSITION Row 0, port 14 of a KX440.
@@ -121,7 +121,7 @@ KXResult KX_GetDriveInformation(const char* name, int port, int row, DiskDriveIn
 /**
  * Reads the restoration settings. Every model.
  * @param name The unit.
- * @param settings Receives them.
+ * @param[out] settings Receives them.
  */
 KXResult KX_GetDiskDriveRestoration(const char* name, DiskDriveRestoration* settings);
 
@@ -138,7 +138,7 @@ KXResult KX_SetDiskDriveRestoration(const char* name, const DiskDriveRestoration
  * @param name The unit.
  * @param row The drive's row.
  * @param port Its port.
- * @param information Receives the array's report, whichever drive that concerns.
+ * @param[out] information Receives the array's report, whichever drive that concerns.
  * @retval QELM_E_NOT_SUPPORTED A KX220.
  * @retval QELM_E_NO_DRIVE_POSITION Row 0, port 14 of a KX440.
  */

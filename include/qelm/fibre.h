@@ -72,8 +72,8 @@ typedef struct FibreInformation {
 /**
  * Reads the ports of both controllers, also of a SINGLE unit.
  * @param name The unit.
- * @param ctl0 Receives those of controller 0.
- * @param ctl1 Receives those of controller 1.
+ * @param[out] ctl0 Receives those of controller 0.
+ * @param[out] ctl1 Receives those of controller 1.
  * @retval QELM_E_NOT_SUPPORTED The microcode of this KX220 does not report them.
  */
 KXResult KX_GetFibreInformation(const char* name, FibreInformation* ctl0, FibreInformation* ctl1);
@@ -85,7 +85,7 @@ KXResult KX_GetFibreInformation(const char* name, FibreInformation* ctl0, FibreI
  * @param ctl0 Those of controller 0.
  * @param ctl1 Those of controller 1.
  * @retval QELM_E_INVALID_ARGUMENT A text is not hexadecimal or too short, a number is outside 0 to
- *         255, or a bitmap names one of the units 64 to 127 on an array of 64. Nothing is written.
+ *   255, or a bitmap names one of the units 64 to 127 on an array of 64. Nothing is written.
  * @retval QELM_E_NOT_SUPPORTED The microcode of this KX220 does not report its ports.
  */
 KXResult KX_SetFibreInformation(const char* name, const FibreInformation* ctl0,

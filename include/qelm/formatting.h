@@ -1,6 +1,6 @@
 /**
  * @file
- * Formatting logical units, and following its progress. **A format erases the LU's data.**
+ * Formatting logical units, and following its progress.
  */
 #ifndef QELM_FORMATTING_H
 #define QELM_FORMATTING_H
@@ -65,11 +65,12 @@ typedef struct FormatStatusList {
 
 /**
  * Formats a logical unit, through the controller that owns it.
+ * @warning This erases the logical unit's data.
  * @param name The unit.
- * @param lun  The LU's number.
+ * @param lun The LU's number.
  * @param mode A ::KXFormatMode.
- * @retval QELM_E_NO_SUCH_LU     It is not defined.
- * @retval QELM_E_NO_HOST        No host is registered for the controller that owns it.
+ * @retval QELM_E_NO_SUCH_LU It is not defined.
+ * @retval QELM_E_NO_HOST No host is registered for the controller that owns it.
  * @retval QELM_E_CANNOT_CONNECT That controller does not answer.
  */
 KXResult KX_LogicalUnitFormat(const char* name, int lun, int mode);
@@ -77,34 +78,36 @@ KXResult KX_LogicalUnitFormat(const char* name, int lun, int mode);
 /**
  * Formats a logical unit through a given controller, and waits for the end. The LU is not looked
  * up, and the array is not compared with its registration.
+ * @warning This erases the logical unit's data.
  * @param name The unit.
- * @param lun  0 to 255; on a KX440 to 65535.
- * @param ctl  0 or 1.
+ * @param lun 0 to 255; on a KX440 to 65535.
+ * @param ctl 0 or 1.
  * @retval QELM_E_INVALID_CONTROLLER The unit has no such controller.
  */
 KXResult KX_DirectFormat(const char* name, int lun, int ctl);
 
 /**
  * Tells how far a logical unit's format has come.
- * @param name    The unit.
- * @param lun     The LU's number.
- * @param percent Receives 1 to 99 while it runs and 100 once the LU is formatted; on a KX440, 0 for
- *                an LU whose format has not started.
- * @retval QELM_E_NO_SUCH_LU       It is not defined.
+ * @param name The unit.
+ * @param lun The LU's number.
+ * @param[out] percent Receives 1 to 99 while it runs and 100 once the LU is formatted; on a KX440,
+ *   0 for an LU whose format has not started.
+ * @retval QELM_E_NO_SUCH_LU It is not defined.
  * @retval QELM_E_LU_NOT_FORMATTED The format failed or was aborted, or the LU is detached. Before
- *                                 the KX440, also when no format has started.
+ *   the KX440, also when no format has started.
  */
 KXResult KX_LogicalUnitFormatStatus(const char* name, int lun, int* percent);
 
 /**
  * Tells the state of every logical unit's format. From "0406".
  * @param name The unit.
- * @param list Receives them.
+ * @param[out] list Receives them.
  */
 KXResult KX_LogicalUnitFormatStatusList(const char* name, LuFormatStatusList* list);
 
 /**
  * Starts formatting several logical units. KX440 from "0602".
+ * @warning This erases their data.
  * @param name The unit.
  * @param list The LUs.
  */
@@ -113,7 +116,7 @@ KXResult KX_EntryFormatList(const char* name, const FormatList* list);
 /**
  * Tells how far the formats of KX_EntryFormatList() have come. KX440 from "0602".
  * @param name The unit.
- * @param list Receives the array's list.
+ * @param[out] list Receives the array's list.
  */
 KXResult KX_GetFormatStatusList(const char* name, FormatStatusList* list);
 

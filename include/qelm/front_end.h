@@ -51,7 +51,7 @@ KXResult KX_GetMessageText(int language, KXResult code, char* text);
  * Reads a whole file.
  * @param file The file's name.
  * @param[out] text Receives the content and a NUL, which the caller releases with `free`. After a
- *     failure it is left as it was.
+ *   failure it is left as it was.
  * @retval QELM_E_CANNOT_OPEN The file cannot be opened or read.
  */
 KXResult KX_GetFileText(const char* file, char** text);
@@ -62,7 +62,7 @@ KXResult KX_GetFileText(const char* file, char** text);
  * @param max The most characters to read; not negative.
  * @param[out] line `max` + 1 bytes; terminated after a failure too.
  * @retval QELM_E_CANNOT_OPEN The file cannot be read, the line is empty, or it holds a character
- *     outside 32 to 125; `line` then has what came before that.
+ *   outside 32 to 125; `line` then has what came before that.
  */
 KXResult KX_GetFileLine(const char* file, int max, char* line);
 
@@ -81,7 +81,7 @@ KXResult KX_ExistFile(const char* path, int* exists);
  * @retval QELM_E_CANNOT_OPEN The file cannot be opened.
  * @retval QELM_E_NO_SUCH_KEY It lacks the key.
  * @retval QELM_E_INVALID_FILE The value is empty, does not fit, or holds a character outside 32 to
- *     125; the key stands twice; or a line has 1024 characters or more.
+ *   125; the key stands twice; or a line has 1024 characters or more.
  */
 KXResult KX_ModifyInfo(const char* key, int size, char* value);
 

@@ -30,16 +30,13 @@ QELM_BEGIN_DECLS
    @endverbatim
  *
  * The three keys are the single, multi and mapping modes, and the last "YES" chooses. Any five
- words
- * head the columns. A data line names a controller and a port, then a target ID ("--" on fibre
- * ports), then a host LUN in mapping mode, and then a logical unit in multi and mapping mode. A
- line
- * has at most 99 characters, and empty lines are skipped.
+ * words head the columns. A data line names a controller and a port, then a target ID ("--" on
+ * fibre ports), then a host LUN in mapping mode, and then a logical unit in multi and mapping mode.
+ * A line has at most 99 characters, and empty lines are skipped.
  *
  * Both records receive the mode and its table, in which all that no line names is
  * #QELM_TARGET_NONE; their other members stay. A file that chooses no mode succeeds with the mode
  * 255 and an empty mapping table.
- *
  * @param name The unit.
  * @param path The file.
  * @param[out] ctl0 The record of controller 0.
@@ -77,7 +74,6 @@ KXResult KX_WZTargetIdImport(const char* name, const char* path, const char* rev
  * A section runs to the next line that begins with "[", and ";" starts a comment. Without an N_Port
  * ID a host gets "000000", and without a list no logical unit. Of the names and the ID only the
  * length is checked. A line has at most 254 characters, its newline included.
- *
  * @param name The unit.
  * @param path The file.
  * @param ctl The controller whose section is read.
@@ -113,7 +109,6 @@ KXResult KX_ConfigExport(const char* name, const char* path);
  *
  * @warning This replaces every host group, mapping and registered host, and hosts lose their
  *   logical units meanwhile. A failed exchange leaves the change half made; repeat the import.
- *
  * @param name The unit.
  * @param path The file, not empty.
  * @retval QELM_E_WRONG_MODEL The unit is no KX440.

@@ -85,7 +85,7 @@ typedef struct InitHGList {
 /**
  * Lists the host groups of every port.
  * @param name The unit.
- * @param list Receives them.
+ * @param[out] list Receives them.
  */
 KXResult KX_GetHGList(const char* name, HGList* list);
 

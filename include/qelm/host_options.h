@@ -69,7 +69,7 @@ typedef struct PortOption {
 /**
  * Reads the options of every host group, defined or not.
  * @param name The unit.
- * @param options Receives them.
+ * @param[out] options Receives them.
  */
 KXResult KX_GetHGOptionAll(const char* name, HGOption* options);
 
@@ -86,7 +86,7 @@ KXResult KX_SetHGOptionAll(const char* name, const HGOption* options);
  * @param ctl The controller, 0 or 1.
  * @param port Its port, 0 or 1.
  * @param group The group, 0 to 127.
- * @param options Receives them.
+ * @param[out] options Receives them.
  * @retval QELM_E_NOT_SUPPORTED The microcode is older than "0652".
  * @retval QELM_E_OPTION_DISABLED The LUN-management option is off.
  * @retval QELM_E_HG_SECURITY_OFF The port's host-group security is off.
@@ -107,7 +107,7 @@ KXResult KX_SetHGOption(const char* name, int ctl, int port, int group,
 /**
  * Reads the options of every port.
  * @param name The unit.
- * @param options Receives them.
+ * @param[out] options Receives them.
  */
 KXResult KX_GetPortOption(const char* name, PortOption* options);
 

@@ -41,7 +41,7 @@ typedef struct IntegrationLUInfo {
 
 /**
  * Unites a logical unit with a parent, or separates it again.
- * @param name    The unit.
+ * @param name The unit.
  * @param request What to do.
  */
 KXResult KX_SetIntegrationLU(const char* name, const IntegrationLUSet* request);
@@ -49,7 +49,7 @@ KXResult KX_SetIntegrationLU(const char* name, const IntegrationLUSet* request);
 /**
  * Lists the integrated LUs.
  * @param name The unit.
- * @param info Receives them.
+ * @param[out] info Receives them.
  */
 KXResult KX_IntegrationLUInfo(const char* name, IntegrationLUInfo* info);
 

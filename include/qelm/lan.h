@@ -25,7 +25,7 @@ typedef struct LANInformation {
  * Reads a controller's LAN settings.
  * @param name The unit.
  * @param ctl The controller, 0 or 1.
- * @param info Receives them.
+ * @param[out] info Receives them.
  * @retval QELM_E_NOT_SUPPORTED The microcode is too old.
  * @retval QELM_E_INVALID_CONTROLLER The unit has no such controller.
  */

@@ -58,16 +58,16 @@ typedef struct LUReallocInfo {
 /**
  * Lists the logical units.
  * @param name The unit.
- * @param lus  #QELM_MAX_LUS records, by LU number. Of one whose `status` is #QELM_LU_UNDEFINED the
- *             other members mean nothing.
+ * @param[out] lus #QELM_MAX_LUS records, by LU number. Of one whose `status` is #QELM_LU_UNDEFINED
+ *   the other members mean nothing.
  */
 KXResult KX_GetLogicalUnit(const char* name, LogicalUnit* lus);
 
 /**
  * Reads one logical unit.
  * @param name The unit.
- * @param lun  The LU's number.
- * @param lu   Receives it.
+ * @param lun The LU's number.
+ * @param[out] lu Receives it.
  * @retval QELM_E_NO_SUCH_LU It is not defined.
  */
 KXResult KX_GetLogicalUnit1(const char* name, int lun, LogicalUnit* lu);
@@ -75,7 +75,7 @@ KXResult KX_GetLogicalUnit1(const char* name, int lun, LogicalUnit* lu);
 /**
  * Finds the last logical unit, which is the one that KX_LogicalUnitDelete() would delete.
  * @param name The unit.
- * @param lun  Receives its number, or -1 when there is no LU.
+ * @param[out] lun Receives its number, or -1 when there is no LU.
  */
 KXResult KX_GetLastLogicalUnit(const char* name, int* lun);
 
@@ -85,15 +85,16 @@ KXResult KX_GetLastLogicalUnit(const char* name, int* lun);
  * On a KX220, and on a KX330 before "0509", it must take the number behind the last LU. Later
  * arrays accept any number, and refuse one that is in use themselves.
  * @param name The unit.
- * @param lu   `luNumber`, `rgNumber`, `staging`, `capacity` (0: all that is left in the group) and
- *             `defaultCTL`. A `defaultCTL` other than 0 means 1, and is changed to 1 in the record.
+ * @param[in,out] lu `luNumber`, `rgNumber`, `staging`, `capacity` (0: all that is left in the
+ *   group) and `defaultCTL`. A `defaultCTL` other than 0 means 1, and is changed to 1 in the
+ *   record.
  */
 KXResult KX_LogicalUnitAdd(const char* name, LogicalUnit* lu);
 
 /**
  * Enlarges a logical unit.
  * @param name The unit.
- * @param lun  The LU's number.
+ * @param lun The LU's number.
  * @param size In blocks; goes to the array as it is.
  * @retval QELM_E_NO_SUCH_LU It is not defined.
  */
@@ -102,29 +103,31 @@ KXResult KX_LogicalUnitExpand(const char* name, int lun, uint32_t size);
 /**
  * Makes the other controller a logical unit's default controller.
  * @param name The unit.
- * @param lun  The LU's number.
+ * @param lun The LU's number.
  * @retval QELM_E_NO_SUCH_LU It is not defined.
  */
 KXResult KX_LogicalUnitChangeCtl(const char* name, int lun);
 
 /**
  * Changes a logical unit's staging size.
- * @param name    The unit.
- * @param lun     The LU's number.
+ * @param name The unit.
+ * @param lun The LU's number.
  * @param staging 0 to 65535.
  * @retval QELM_E_NO_SUCH_LU It is not defined.
  */
 KXResult KX_LogicalUnitChangeStaging(const char* name, int lun, int staging);
 
 /**
- * Deletes the last logical unit (see KX_GetLastLogicalUnit()) **and its data**.
+ * Deletes the last logical unit (see KX_GetLastLogicalUnit()).
+ * @warning Its data is lost.
  * @param name The unit.
  * @retval QELM_E_NO_SUCH_LU The array has no LU.
  */
 KXResult KX_LogicalUnitDelete(const char* name);
 
 /**
- * Deletes every logical unit of a KX220 or KX330 **and all data**. The RAID groups stay.
+ * Deletes every logical unit of a KX220 or KX330. The RAID groups stay.
+ * @warning All data is lost.
  * @param name The unit.
  * @retval QELM_E_WRONG_MODEL A KX440.
  */
@@ -133,34 +136,34 @@ KXResult KX_LogicalUnitDeleteAll(const char* name);
 /**
  * Marks a logical unit as #QELM_LU_INVALIDATED. KX440 from "0602".
  * @param name The unit.
- * @param lun  The LU's number.
+ * @param lun The LU's number.
  */
 KXResult KX_LogicalUnitInvalid(const char* name, int lun);
 
 /**
  * Undoes KX_LogicalUnitInvalid(). KX440 from "0602".
  * @param name The unit.
- * @param lun  The LU's number.
+ * @param lun The LU's number.
  */
 KXResult KX_LogicalUnitRestore(const char* name, int lun);
 
 /**
  * Reallocates a logical unit's space under a new number and capacity. KX440 from "0602".
- * @param name    The unit.
+ * @param name The unit.
  * @param request The LU, and what is to become of it.
  */
 KXResult KX_LogicalUnitRealloc(const char* name, const LUReallocInfo* request);
 
 /**
- * For maintenance: **overwrites the whole table of logical units** of a KX220 or KX330. The array
- * is not compared with its registration first.
+ * For maintenance: overwrites the table of logical units of a KX220 or KX330.
+ * @warning This replaces every LU, and the array is not compared with its registration first.
  * @param name The unit.
- * @param lus  64 records. All members but `hostblock` are written; `raid_level` in the array's own
- *             coding, in which a KX330's RAID 0 is 128.
+ * @param lus 64 records. All members but `hostblock` are written; `raid_level` in the array's own
+ *   coding, in which a KX330's RAID 0 is 128.
  * @retval QELM_E_INVALID_ARGUMENT The number or the group of a defined LU is outside 0 to 255.
- *                                 Nothing else is checked.
+ *   Nothing else is checked.
  * @retval QELM_E_NO_SUCH_UNIT The unit cannot be looked up, for whatever reason.
- * @retval QELM_E_WRONG_MODEL  A KX440.
+ * @retval QELM_E_WRONG_MODEL A KX440.
  */
 KXResult KX_SetLogicalUnit64(const char* name, const LogicalUnit* lus);
 

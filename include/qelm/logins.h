@@ -47,7 +47,7 @@ typedef struct KXUserRegist {
  * @param name The unit.
  * @param ctl The controller.
  * @param[out] need 0 when it has some; 1 when it has none, lacks the feature, or does not answer.
- *     The values read backwards, but front ends rely on them.
+ *   The values read backwards, but front ends rely on them.
  */
 KXResult KX_CheckLogin(const char* name, int ctl, int* need);
 

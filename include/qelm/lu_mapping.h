@@ -49,7 +49,7 @@ typedef struct LuMapping {
 /**
  * Reads the mapping of every host group.
  * @param name The unit.
- * @param mapping Receives it.
+ * @param[out] mapping Receives it.
  */
 KXResult KX_GetLuMappingListAll(const char* name, LuMapping* mapping);
 
@@ -67,8 +67,8 @@ KXResult KX_SetLuMappingListAll(const char* name, const LuMapping* mapping);
  * @param ctl The controller, 0 or 1.
  * @param port Its port, 0 or 1.
  * @param group The group, 0 to 127.
- * @param mapping_mode Receives the array's mapping mode: 1 in effect, 0 off.
- * @param mapping Receives the group's mapping.
+ * @param[out] mapping_mode Receives the array's mapping mode: 1 in effect, 0 off.
+ * @param[out] mapping Receives the group's mapping.
  * @retval QELM_E_NOT_SUPPORTED The microcode is older than "0652".
  * @retval QELM_E_OPTION_DISABLED The LUN-management option is off.
  * @retval QELM_E_HG_SECURITY_OFF The port's host-group security is off.

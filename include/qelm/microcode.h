@@ -29,14 +29,14 @@ QELM_BEGIN_DECLS
  * @param name The unit, whose model decides which files belong to a set.
  * @param fd The disk's directory.
  * @param disk The number that the disk must have, from 1.
- * @param next Receives the number of the next disk; 0 after the last.
+ * @param[out] next Receives the number of the next disk; 0 after the last.
  * @retval QELM_E_WORKING_DIRECTORY The working directory cannot be created or used.
  * @retval QELM_E_WRONG_DISK The disk has another number.
  * @retval QELM_E_MICROCODE_REFUSED The disk's revision is too old to be installed this way.
  * @retval QELM_E_CANNOT_OPEN The start file or "END.DAT" is missing, a file of the disk cannot be
- *         read, or a working file cannot be created.
+ *   read, or a working file cannot be created.
  * @retval QELM_E_INVALID_FILE A disk number is not two digits, or "PRGMAG.DAT" is too short or is
- *         missing from the last disk.
+ *   missing from the last disk.
  * @retval QELM_E_FILE_IO A working file cannot be written or removed.
  */
 KXResult KX_MicroFileConcat(const char* name, const char* fd, int disk, int* next);
@@ -45,7 +45,7 @@ KXResult KX_MicroFileConcat(const char* name, const char* fd, int disk, int* nex
  * Copies a whole set of disks, as KX_MicroFileConcat() does one.
  * @param name The unit.
  * @param fd The directory of disk 1, whose name ends in "01". Those of the other disks differ from
- *        it in these two digits alone.
+ *   it in these two digits alone.
  * @retval QELM_E_NOT_FIRST_DISK The name does not end in "01".
  * @retval QELM_E_WORKING_DIRECTORY The working directory cannot be created or used.
  * @retval QELM_E_FIRST_DISK_FAILED Disk 1 cannot be copied, or names itself as the next.
@@ -62,8 +62,8 @@ KXResult KX_CancelMicroFileConcat(void);
 
 /**
  * Gives the revision of the microcode in the working directory.
- * @param revision Receives the text, which is empty when "PRGMAG.DAT" does not yield one;
- *        #QELM_MICRO_REVISION_SIZE bytes.
+ * @param[out] revision Receives the text, which is empty when "PRGMAG.DAT" does not yield one;
+ *   #QELM_MICRO_REVISION_SIZE bytes.
  * @retval QELM_E_INVALID_ARGUMENT Also when there is no installation root.
  * @retval QELM_E_CANNOT_OPEN The working directory has no "PRGMAG.DAT".
  * @retval QELM_E_INVALID_FILE That file is too short.
@@ -74,7 +74,7 @@ KXResult KX_GetNewMicroRevision(char* revision);
  * Counts the blocks of the microcode in the working directory. A block holds up to 30000 bytes on
  * the LAN and 1900 on a serial line. The array is not contacted.
  * @param name The unit.
- * @param count Receives the number of blocks.
+ * @param[out] count Receives the number of blocks.
  * @retval QELM_E_CANNOT_OPEN "PRGMAG.DAT" or "OVLIDX.DAT" cannot be read.
  * @retval QELM_E_FILE_IO "MANAGE.DAT", which is made of those two, cannot be rewritten.
  */
@@ -87,7 +87,7 @@ KXResult KX_GetMicroDownloadCount(const char* name, int* count);
  * @param flag Handed to the controller with block 0; ignored for the others.
  * @param ctl The controller that receives it: 0, 1 or #QELM_ANY_CONTROLLER.
  * @retval QELM_E_CANNOT_OPEN The block lies past the last, or a working file is missing or cannot
- *         be read.
+ *   be read.
  * @retval QELM_E_INVALID_FILE "PRGMAG.DAT" is too short.
  * @retval QELM_E_FILE_IO "MANAGE.DAT" cannot be rewritten.
  */

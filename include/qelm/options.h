@@ -28,7 +28,7 @@ typedef struct Option {
  * the installation root gives a label for that word, as in `WORD=label`. Failing that, the label of
  * another option whose word begins with it is taken. A missing or faulty file means no labels.
  * @param name The unit.
- * @param options Room for #QELM_MAX_OPTIONS records.
+ * @param[out] options Room for #QELM_MAX_OPTIONS records.
  */
 KXResult KX_GetOption(const char* name, Option* options);
 
@@ -37,7 +37,7 @@ KXResult KX_GetOption(const char* name, Option* options);
  * @param name The unit.
  * @param entry The option's place in the list, 0 to 49.
  * @param enable 1 for on, 0 for off.
- * @param reboot Receives 1 when the change was made and needs a reboot, else 0.
+ * @param[out] reboot Receives 1 when the change was made and needs a reboot, else 0.
  * @retval QELM_E_NOT_SUPPORTED A KX220.
  */
 KXResult KX_SetOptionEnabled(const char* name, int entry, int enable, int* reboot);

@@ -52,7 +52,7 @@ typedef struct PairInfo {
 /**
  * Lists the one-to-one pairs. KX330 and KX440.
  * @param name The unit.
- * @param info Receives them.
+ * @param[out] info Receives them.
  * @retval QELM_E_NOT_SUPPORTED A KX220.
  */
 KXResult KX_GetCouplingInfo(const char* name, CouplingInfo* info);
@@ -60,7 +60,7 @@ KXResult KX_GetCouplingInfo(const char* name, CouplingInfo* info);
 /**
  * Lists the mirrored LUs. KX440 from "0653".
  * @param name The unit.
- * @param info Receives them.
+ * @param[out] info Receives them.
  */
 KXResult KX_GetPairLuInfo(const char* name, PairInfo* info);
 

@@ -26,7 +26,7 @@ typedef struct PINInformation {
 
 /**
  * Estimates how long reading a controller's pinned-data areas takes over the unit's connection.
- * KX220 from revision 0401/A, and KX330.
+ * KX220 from revision "0401/A", and KX330.
  * @param name The unit.
  * @param lun The logical unit to address the request to.
  * @param[out] minutes The estimate; at least 1.
@@ -38,14 +38,14 @@ KXResult KX_GetPinInfoGetTime(const char* name, int lun, uint32_t* minutes);
 
 /**
  * Counts the pinned cache segments of one logical unit, by reading the controller's whole table of
- * segments. KX220 from revision 0401/A.
+ * segments. KX220 from revision "0401/A".
  * @param name The unit.
  * @param lun The logical unit.
  * @param[out] count The segments; after a failure within the table, those counted until then.
  * @retval QELM_E_WRONG_MODEL A KX440.
  * @retval QELM_E_NOT_SUPPORTED A KX330, or older microcode.
  * @retval QELM_E_PROTOCOL The controller's list of memory areas is cut off, or it sent less of the
- *         table than was asked for.
+ *   table than was asked for.
  */
 KXResult KX_GetPinInfo(const char* name, int lun, uint32_t* count);
 
@@ -60,7 +60,7 @@ KXResult KX_GetPinInfo2(const char* name, int* values);
 
 /**
  * Reads the pinned-data values, also of the unified logical units. KX330 and KX440; the unified
- * view needs revision 0509.
+ * view needs revision "0509".
  *
  * The array's answer that it lacks the feature counts as success, and leaves 0 in what could not be
  * read. Any other failure to read the members of a unified unit is the result; that unit's

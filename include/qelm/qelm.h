@@ -4,6 +4,7 @@
  *
  * What holds for every function, unless it says otherwise:
  *
+ * - It serves the KX220, the KX330 and the KX440. A text such as "0653/A" is a microcode revision.
  * - It returns a ::KXResult, 0 for success, and writes an "Execute" and an "Exit" line to "apilog".
  * - The caller owns every record and buffer. The library keeps no pointer after it returns.
  * - A null pointer gives #QELM_E_INVALID_ARGUMENT, and exhausted memory #QELM_E_OUT_OF_MEMORY.

@@ -39,18 +39,18 @@ typedef struct RaidGroup {
 
 /**
  * Lists the RAID groups.
- * @param name   The unit.
- * @param groups #QELM_MAX_RAID_GROUPS records, by group number. Those beyond the model's groups
- *               are all zero.
+ * @param name The unit.
+ * @param[out] groups #QELM_MAX_RAID_GROUPS records, by group number. Those beyond the model's
+ *   groups are all zero.
  */
 KXResult KX_GetRaidGroups(const char* name, RaidGroup* groups);
 
 /**
  * Creates a RAID group.
- * @param name  The unit.
+ * @param name The unit.
  * @param group Its first six members, each 0 to 255; width and depth at least 1.
  * @retval QELM_E_INVALID_ARGUMENT Also when the group exists, or the array has no such number: the
- *         small cabinets hold 6 groups (KX330) and 7 (KX440).
+ *   small cabinets hold 6 groups (KX330) and 7 (KX440).
  * @retval QELM_E_NO_DRIVE_POSITION On a KX440, the first drive is row 0, port 14, which holds no
  * drive.
  */
@@ -58,34 +58,35 @@ KXResult KX_RaidGroupAdd(const char* name, const RaidGroup* group);
 
 /**
  * Gives a RAID group more drives. It is the array that refuses a group that does not exist.
- * @param name  The unit.
+ * @param name The unit.
  * @param group `rgnum`, and the new `width` and `depth`. Level and first drive are checked as for
- *              KX_RaidGroupAdd(), but do not change.
+ *   KX_RaidGroupAdd(), but do not change.
  */
 KXResult KX_RaidGroupExpand(const char* name, const RaidGroup* group);
 
 /**
- * Deletes a RAID group. On a KX440, and on a KX330 from "0509", **its logical units and their data
- * go with it**.
- * @param name  The unit.
+ * Deletes a RAID group.
+ * @warning On a KX440, and on a KX330 from "0509", its logical units and their data go with it.
+ * @param name The unit.
  * @param rgnum The group's number.
  */
 KXResult KX_RaidGroupDelete(const char* name, int rgnum);
 
 /**
- * Deletes every RAID group, and with them **every logical unit and all data**.
+ * Deletes every RAID group.
+ * @warning Every logical unit and all data go with them.
  * @param name The unit.
  */
 KXResult KX_RaidGroupAllDelete(const char* name);
 
 /**
- * For maintenance: defines all RAID groups of a KX220 or KX330 anew, in one write. The array is not
- * compared with its registration first.
- * @param name   The unit.
+ * For maintenance: defines all RAID groups of a KX220 or KX330 anew, in one write.
+ * @warning This replaces every group, and the array is not compared with its registration first.
+ * @param name The unit.
  * @param groups #QELM_MAX_RAID_GROUPS records. The first 6 (KX220) or 20 (KX330) are taken, and
- *               each of them must be fit for KX_RaidGroupAdd().
+ *   each of them must be fit for KX_RaidGroupAdd().
  * @retval QELM_E_NO_SUCH_UNIT The unit cannot be looked up, for whatever reason.
- * @retval QELM_E_WRONG_MODEL  A KX440.
+ * @retval QELM_E_WRONG_MODEL A KX440.
  */
 KXResult KX_SetRG20(const char* name, const RaidGroup* groups);
 

@@ -52,7 +52,7 @@ typedef struct ZelkSrcInfo {
 /**
  * Reads the link.
  * @param name The unit.
- * @param info Receives it.
+ * @param[out] info Receives it.
  */
 KXResult KX_GetZelkSrcPath(const char* name, ZelkSrcInfo* info);
 

@@ -35,21 +35,22 @@ KXResult KX_RaidLuExport(const char* name, const char* path);
 KXResult KX_RgLuFileOutput(const char* name, const char* path);
 
 /**
- * Reads a report of KX_RaidLuExport() into two lists, checks that the array has the drives which
- * it names, and then **deletes every RAID group, every logical unit and all data** of the array.
- * It creates nothing: the caller does, with KX_RaidGroupAdd() and KX_LogicalUnitAdd(). Every model.
+ * Reads a report of KX_RaidLuExport() into two lists, checks that the array has the drives which it
+ * names, and then empties the array. It creates nothing: the caller does, with KX_RaidGroupAdd()
+ * and KX_LogicalUnitAdd(). Every model.
  *
  * Nothing is deleted when the file is refused, or when the line "[Update]" stands before its title.
  *
  * The file may come from another array of the same model, and may have been edited. Empty lines and
  * those that begin with "#" are skipped, a logical unit's capacity may be the word "All", and what
  * follows the drives is not read. After a failure the lists may be partly filled.
+ * @warning This deletes every RAID group, every logical unit and all data of the array.
  * @param name The unit.
  * @param path The file.
- * @param groups #QELM_MAX_RAID_GROUPS records. They receive the six defining members, one record
- *   per line in the file's order; `width` is 0 in those without a group. Records beyond the number
- *   of groups that the array can hold are left alone.
- * @param lus #QELM_MAX_LUS records, also in the file's order; the rest get the `status`
+ * @param[out] groups #QELM_MAX_RAID_GROUPS records. They receive the six defining members, one
+ *   record per line in the file's order; `width` is 0 in those without a group. Records beyond the
+ *   number of groups that the array can hold are left alone.
+ * @param[out] lus #QELM_MAX_LUS records, also in the file's order; the rest get the `status`
  *   #QELM_LU_UNDEFINED. A `capacity` of 0 stands for "All". The `status` is #QELM_LU_NORMAL for a
  *   "Normal" one, else #QELM_LU_UNFORMATTED.
  * @retval QELM_E_CANNOT_OPEN The file cannot be opened.

@@ -130,6 +130,8 @@
 #define QELM_E_PARAM_FD_BACKUP 1052u          /**< The FD backup line. */
 #define QELM_E_PARAM_WEB_TITLE 1053u          /**< The web title. */
 #define QELM_E_PARAM_SHUTDOWN_DELAY 1054u     /**< The delay of a planned shutdown. */
+/** @} */
+
 /** @name Faults in a KX440's configuration file
  * @{ */
 #define QELM_E_CONFIG_PORT_OPTION 1056u       /**< A port's options are wrong. */
@@ -179,6 +181,8 @@
 #define QELM_E_DUMP_CHANGED 274u /**< The automatic dump changed while it was copied. */
 /** Less memory arrived than was asked for; the same number as a wrong password. */
 #define QELM_E_SHORT_MEMORY_READ QELM_E_PASSWORD_MISMATCH
+/** @} */
+
 /** @name Logical units
  * @{ */
 #define QELM_E_NO_HOST 269u    /**< No host is registered for the controller that is needed. */
@@ -188,8 +192,8 @@
 
 /** @name The Java bridge
  * @{ */
-#define QELM_E_JAVA_CONVERSION \
-  2817u /**< An object does not fit its record; no KX_ function gives it. */
+/** An object does not fit its record; no KX_ function gives it. */
+#define QELM_E_JAVA_CONVERSION 2817u
 /** @} */
 
 /** @name The link to a controller

@@ -41,7 +41,7 @@ typedef struct NowWZParameter {
  * Reads the values that a controller runs with.
  * @param name The unit.
  * @param ctl The controller, 0 or 1, or #QELM_ANY_CONTROLLER.
- * @param param Receives them.
+ * @param[out] param Receives them.
  * @retval QELM_E_INVALID_CONTROLLER The unit has no such controller.
  */
 KXResult KX_GetNowWZParam(const char* name, int ctl, NowWZParameter* param);

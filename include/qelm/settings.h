@@ -53,7 +53,7 @@ typedef struct OnlineVerify {
 /**
  * Reads the error thresholds.
  * @param name The unit.
- * @param threshold Receives them.
+ * @param[out] threshold Receives them.
  */
 KXResult KX_GetThreshold(const char* name, Threshold* threshold);
 
@@ -66,15 +66,15 @@ KXResult KX_GetThreshold(const char* name, Threshold* threshold);
 KXResult KX_SetThreshold(const char* name, const Threshold* threshold);
 
 /**
- * Reads the warning report mode. KX330, KX440.
+ * Reads the warning report mode. KX330 and KX440.
  * @param name The unit.
- * @param info Receives it.
+ * @param[out] info Receives it.
  * @retval QELM_E_NOT_SUPPORTED The unit is a KX220.
  */
 KXResult KX_GetWarningInfo(const char* name, WarningInfo* info);
 
 /**
- * Sets the warning report mode. KX330, KX440.
+ * Sets the warning report mode. KX330 and KX440.
  * @param name The unit.
  * @param info The new mode.
  * @retval QELM_E_INVALID_ARGUMENT The mode is out of range.
@@ -85,7 +85,7 @@ KXResult KX_SetWarningInfo(const char* name, const WarningInfo* info);
 /**
  * Reads the prefetch settings.
  * @param name The unit.
- * @param info Receives them.
+ * @param[out] info Receives them.
  */
 KXResult KX_GetPrefetchInformation(const char* name, PrefetchInformation* info);
 
@@ -100,7 +100,7 @@ KXResult KX_SetPrefetchInformation(const char* name, const PrefetchInformation* 
 /**
  * Reads the settings of online verification.
  * @param name The unit.
- * @param verify Receives them.
+ * @param[out] verify Receives them.
  */
 KXResult KX_GetOnlineVerify(const char* name, OnlineVerify* verify);
 

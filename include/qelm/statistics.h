@@ -390,7 +390,7 @@ typedef struct StatisticalInformation {
 
 /**
  * Reads the statistics of both controllers; a SINGLE unit is asked for controller 1 as well. Every
- * model; the unified view needs a KX330 from revision 0509, or a KX440.
+ * model; the unified view needs a KX330 from revision "0509", or a KX440.
  *
  * A busy KX440 is asked again, up to five times a second apart for each kind of statistics. What
  * the answer of a KX220 or KX330 is too short to hold reads as all ones.

@@ -32,7 +32,7 @@ typedef struct SyncControl {
  * Reads the rates of a controller's ports.
  * @param name The unit.
  * @param ctl The controller, 0 or 1.
- * @param control Receives them.
+ * @param[out] control Receives them.
  * @retval QELM_E_INVALID_CONTROLLER The unit has no such controller.
  */
 KXResult KX_GetSyncControl(const char* name, int ctl, SyncControl* control);

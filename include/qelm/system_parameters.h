@@ -1,7 +1,7 @@
 /**
  * @file
  * The "System parameter list.": the set-up wizard's parameters (see ::WizardParam) as a text file
- * in English or Japanese, which can be edited and imported again. All models.
+ * in English or Japanese, which can be edited and imported again. Every model.
  *
  * The list has a common section and one for each controller. An item is a line "name = value"; the
  * value "---" stands where the item does not apply, as a SCSI setting on fibre ports.
@@ -31,7 +31,6 @@ enum KXWizardMode {
  * The file is opened once the array has been checked; a failure after that leaves it cut short.
  * When the alternative set of one controller of a DUAL unit cannot be read, that controller's
  * section is left out and the call succeeds; such a list cannot be imported.
- *
  * @param name The unit.
  * @param path The file to create or to overwrite.
  * @param wizardMode A ::KXWizardMode.
@@ -61,7 +60,6 @@ KXResult KX_SystemParamExport(const char* name, const char* path, int wizardMode
  * other than four digits, a vendor or product ID with a blank inside, a web title with a quote, an
  * apostrophe or a backslash, and on a KX330 the sequential cache modes and the rates 13 and 33
  * MB/s.
- *
  * @param name The unit. Controller 0 of a KX220 or KX330 must answer.
  * @param path The file.
  * @param language A ::KXListLanguage.

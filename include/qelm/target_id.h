@@ -38,7 +38,8 @@ typedef struct TargetConfig {
   unsigned char single;
   /** Multi mode: the logical unit of each target ID, or #QELM_TARGET_NONE. */
   unsigned char multi[QELM_TARGET_IDS];
-  /** Mapping mode: the table of each target ID. Of a fibre port, #QELM_FIBRE_TARGET alone is read.
+  /**
+   * Mapping mode: the table of each target ID. Of a fibre port, #QELM_FIBRE_TARGET alone is read.
    */
   TargetLunList mapping[QELM_TARGET_IDS];
 } TargetConfig;
@@ -58,7 +59,6 @@ typedef struct TargetId {
  * Reads the target IDs of one controller. KX220 and KX330.
  *
  * A KX330 in 128-LU mode with SCSI ports keeps none: the call succeeds and fills neither record.
- *
  * @param name The unit.
  * @param ctl The controller, 0 or 1.
  * @param[out] current The settings in force.
@@ -71,7 +71,6 @@ KXResult KX_GetTargetId(const char* name, int ctl, TargetId* current, TargetId* 
 /**
  * Replaces the reserved target IDs of one controller; they take effect at the next reboot. The
  * tables of the two modes not chosen are emptied. KX220 and KX330.
- *
  * @param name The unit.
  * @param ctl The controller, 0 or 1.
  * @param settings The new settings. Ports that the array lacks are ignored.

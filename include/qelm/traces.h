@@ -47,15 +47,15 @@ typedef struct WebTrace {
 } WebTrace;
 
 /**
- * Tells whether a controller holds an automatic dump, and from when. KX220, KX330.
+ * Tells whether a controller holds an automatic dump, and from when. KX220 and KX330.
  * @param name The unit; null gives #QELM_E_NO_SUCH_UNIT.
  * @param ctl 0 or 1; else #QELM_E_INVALID_CONTROLLER.
- * @param dump Receives the time; untouched after a failure.
+ * @param[out] dump Receives the time; untouched after a failure.
  */
 KXResult KX_GetAutoDump(const char* name, int ctl, AutoDump* dump);
 
 /**
- * Copies a controller's automatic dump into a file. KX220, KX330.
+ * Copies a controller's automatic dump into a file. KX220 and KX330.
  * @param name The unit; null gives #QELM_E_NO_SUCH_UNIT.
  * @param ctl 0 or 1; else #QELM_E_INVALID_CONTROLLER.
  * @param path The file to write.
@@ -80,11 +80,11 @@ KXResult KX_CreateTraceFile2(const char* name, int area, const char* path);
 
 /**
  * Copies a controller's trace into a file; that of a KX220 is preceded by the ten characters
- * "KX220TRACE". KX220, KX330.
+ * "KX220TRACE". KX220 and KX330.
  * @param name The unit.
  * @param area The acquire area, 0 to 255.
  * @param kind The trace kind, 0 to 255; a KX220 has no kind 26. On the LAN, kinds 254 and 255 take
- *        2 seconds for every 32000 bytes.
+ *   2 seconds for every 32000 bytes.
  * @param ctl 0 or 1.
  * @param path The file to write.
  * @retval QELM_E_CANNOT_OPEN The file cannot be created, or the path is null.
@@ -94,9 +94,9 @@ KXResult KX_CreateTraceFile(const char* name, int area, int kind, int ctl, const
 
 /**
  * Reads the three web traces. A busy array is asked up to six times for each, a second apart. On a
- * serial line every 1024 bytes take 2 seconds. KX330, KX440.
+ * serial line every 1024 bytes take 2 seconds. KX330 and KX440.
  * @param name The unit.
- * @param trace Receives the texts; all zeros after a failure.
+ * @param[out] trace Receives the texts; all zeros after a failure.
  * @retval QELM_E_NOT_SUPPORTED The unit is a KX220.
  */
 KXResult KX_GetWebTrace(const char* name, WebTrace* trace);
@@ -108,8 +108,8 @@ KXResult KX_GetWebTrace(const char* name, WebTrace* trace);
  * @param area The acquire area, 0 to 255.
  * @param kind The trace kind, 0 to 13. Kind 12 has no text form and gives an empty text.
  * @param ctl 0 or 1.
- * @param text Receives as much of the text as fits #QELM_TRACE_TEXT_SIZE bytes, with a NUL;
- *        untouched after a failure.
+ * @param[out] text Receives as much of the text as fits #QELM_TRACE_TEXT_SIZE bytes, with a NUL;
+ *   untouched after a failure.
  * @retval QELM_E_NOT_SUPPORTED The unit is a KX330.
  * @retval QELM_E_CANNOT_OPEN One of the two files cannot be created or opened.
  * @retval QELM_E_FILE_IO "traceb.log" cannot be written.

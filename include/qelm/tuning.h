@@ -70,7 +70,7 @@ typedef struct TuningParam {
 /**
  * Reads the online system parameters.
  * @param name The unit.
- * @param param Receives them.
+ * @param[out] param Receives them.
  */
 KXResult KX_GetOnlineSystemParam(const char* name, OnlineSystemParam* param);
 
@@ -85,7 +85,7 @@ KXResult KX_SetOnlineSystemParam(const char* name, const OnlineSystemParam* para
 /**
  * Reads the online tuning parameters.
  * @param name The unit.
- * @param param Receives them.
+ * @param[out] param Receives them.
  */
 KXResult KX_GetOnlineTuningParam(const char* name, OnlineTuningParam* param);
 
@@ -100,7 +100,7 @@ KXResult KX_SetOnlineTuningParam(const char* name, const OnlineTuningParam* para
 /**
  * Reads the buffer sizes.
  * @param name The unit.
- * @param param Receives them.
+ * @param[out] param Receives them.
  */
 KXResult KX_GetTuningParam(const char* name, TuningParam* param);
 

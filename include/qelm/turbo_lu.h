@@ -29,14 +29,14 @@ typedef struct TurboLu {
 
 /**
  * Reads the turbo LUs.
- * @param name  The unit.
- * @param turbo Receives them.
+ * @param name The unit.
+ * @param[out] turbo Receives them.
  */
 KXResult KX_GetTurboLU(const char* name, TurboLu* turbo);
 
 /**
  * Reserves the turbo LUs of both controllers.
- * @param name  The unit.
+ * @param name The unit.
  * @param turbo Only `reserve_assign` and `reserve_lun` are written.
  * @retval QELM_E_WRONG_MODE The unit has a single controller.
  */

@@ -86,7 +86,7 @@ enum KXByteUnit {
 /**
  * Reads the description of an array. Every model.
  * @param name The unit.
- * @param information Receives it.
+ * @param[out] information Receives it.
  * @retval QELM_E_NOT_SUPPORTED The array answered with the revision of another model.
  */
 KXResult KX_GetUnitInformation(const char* name, UnitInformation* information);
@@ -94,7 +94,7 @@ KXResult KX_GetUnitInformation(const char* name, UnitInformation* information);
 /**
  * Reads the names of an array. KX440.
  * @param name The unit.
- * @param identifier Receives them.
+ * @param[out] identifier Receives them.
  */
 KXResult KX_GetUnitIdentifier(const char* name, UnitIdentifier* identifier);
 
@@ -111,9 +111,9 @@ KXResult KX_SetUnitIdentifier(const char* name, const UnitIdentifier* identifier
  * @param mode The ::KXByteUnit wanted; any other number acts as #QELM_FITTING_UNIT.
  * @param high The upper 32 bits of the count, of which the lower 21 are used.
  * @param low Its lower 32 bits.
- * @param unit Receives #QELM_MEGABYTES or #QELM_GIGABYTES.
- * @param whole Receives the low 32 bits of the whole part.
- * @param tenths Receives the decimal, 0 to 9.
+ * @param[out] unit Receives #QELM_MEGABYTES or #QELM_GIGABYTES.
+ * @param[out] whole Receives the low 32 bits of the whole part.
+ * @param[out] tenths Receives the decimal, 0 to 9.
  */
 KXResult KX_BlockToByte(int mode, uint32_t high, uint32_t low, int* unit, int* whole, int* tenths);
 

@@ -123,7 +123,8 @@ typedef struct WZPortOption {
 
 /** The ports of one controller. */
 typedef struct WZPortType {
-  /** KX220: 0 normal, 0x80 multiple. The controllers share it, and controller 1's is written last.
+  /**
+   * KX220: 0 normal, 0x80 multiple. The controllers share it, and controller 1's is written last.
    */
   int port_type;
   int port_mode[QELM_WZ_PORTS];            /**< KX220: the reset or LIP mode: 0 on, 0x40 off. */
@@ -194,7 +195,8 @@ typedef struct WizardParam {
    * reads. `fibre`: 0x80 RAID 3.
    */
   WZEnhancedOption e_option2;
-  /** KX220, KX330: the target IDs. An unknown mode is written as single, and changed to that here.
+  /**
+   * KX220, KX330: the target IDs. An unknown mode is written as single, and changed to that here.
    */
   WZTargetId target_id[2];
   WZModeParam mode_param;        /**< Operating modes. */
@@ -207,11 +209,10 @@ typedef struct WizardParam {
 } WizardParam;
 
 /**
- * Reads the wizard's parameters. All models.
+ * Reads the wizard's parameters. Every model.
  *
  * The caller states what the array is, as KX_GetUnitCondition() reports it. Only a KX440 is checked
  * first; with the other models the call does not turn to controller 1 when controller 0 fails.
- *
  * @param name The unit.
  * @param revision The array's microcode revision, such as "0559/A".
  * @param deviceType Its cabinet.
@@ -222,11 +223,10 @@ KXResult KX_GetWizardParam(const char* name, const char* revision, int deviceTyp
                            WizardParam* param);
 
 /**
- * Flushes the array's cache and writes the wizard's parameters. All models.
+ * Flushes the array's cache and writes the wizard's parameters. Every model.
  *
  * The system's parameters go first, then those of each controller; when the array refuses some, the
  * ones before stay written. KX_TestWizardParam() finds that out beforehand.
- *
  * @param name The unit.
  * @param[in,out] param The parameters; only an unknown `target_id_mode` is changed.
  * @param revision The array's microcode revision; see KX_GetWizardParam().
@@ -239,9 +239,8 @@ KXResult KX_SetWizardParam(const char* name, WizardParam* param, const char* rev
                            int deviceType);
 
 /**
- * Has the array judge the wizard's parameters without storing them. All models. Arguments and
+ * Has the array judge the wizard's parameters without storing them. Every model. Arguments and
  * results are those of KX_SetWizardParam().
- *
  * @param name The unit.
  * @param[in,out] param The parameters.
  * @param revision The array's microcode revision.

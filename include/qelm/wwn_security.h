@@ -88,7 +88,7 @@ typedef struct WWNHGInformation {
 /**
  * Reads the LUN security of every port.
  * @param name The unit.
- * @param security Receives it.
+ * @param[out] security Receives it.
  * @retval QELM_E_OPTION_DISABLED The LUN-security option is off; the record is cleared.
  */
 KXResult KX_GetWWNInformation(const char* name, WWNInformation* security);
@@ -107,7 +107,7 @@ KXResult KX_SetWWNInformation(const char* name, const WWNInformation* security);
 /**
  * Reads the hosts of every port, with their host groups.
  * @param name The unit.
- * @param hosts Receives them.
+ * @param[out] hosts Receives them.
  * @retval QELM_E_NOT_SUPPORTED The microcode is older than "0602".
  * @retval QELM_E_OPTION_DISABLED The LUN-management option is off; the record is cleared.
  */
