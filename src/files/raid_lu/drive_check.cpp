@@ -1,12 +1,16 @@
 #include "files/raid_lu/drive_check.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+
+#include "core/text.h"
 
 namespace qelm::raid_lu {
 namespace {
 
 constexpr int kSpareRow = QELM_WZ_DRIVE_ROWS;  // as which a KX220's line may name the spares
+constexpr size_t kFewestWords = 4;             // vendor, product, revision, capacity
 
 }  // namespace
 
@@ -31,9 +35,7 @@ Result DriveCheck::checkLine(int number, std::string_view line) {
   const auto [row, port] = takeLocation(fields);
   const std::vector<std::string_view> words = fields.remainingWords();
 
-  // Vendor and product may hold blanks and the status may be empty, so a drive's words are counted
-  // from the end. A KX440 gives an empty position a status too.
-  constexpr size_t kFewestWords = 4;
+  // A KX440 gives an empty position a status too.
   const bool empty = words.size() == (onKX440 ? 2U : 1U) && words.front() == kNoDriveWord;
   if (!fields.good() || (!empty && words.size() < kFewestWords)) return kImportDriveLine;
 
@@ -43,8 +45,7 @@ Result DriveCheck::checkLine(int number, std::string_view line) {
   if (empty) return kSuccess;
 
   if (drives_[index].mount != 1) return kImportDrivesDiffer;
-  std::optional<int64_t> capacity = capacityOf(words.back());
-  if (!capacity) capacity = capacityOf(words[words.size() - 2]);
+  const std::optional<int64_t> capacity = capacityIn(words);
   if (!capacity) return kImportDriveLine;
   return *capacity <= capacityAt(index, row) ? kSuccess : kImportDrivesDiffer;
 }
@@ -72,6 +73,20 @@ DriveCheck::Location DriveCheck::takeLocation(Fields& fields) const {
     location.port = fields.number(kAnyDigit);
   }
   return location;
+}
+
+// Vendor and product may hold blanks and the status may be empty, so the words are counted from the
+// end.
+std::optional<int64_t> DriveCheck::capacityIn(std::span<const std::string_view> words) const {
+  if (const auto last = capacityOf(words.back())) return last;
+
+  // A revision such as "A001" must not pass for a tiny drive when the capacity is mistyped or
+  // missing. No status word has a digit.
+  constexpr size_t kRevisionLength = 4;
+  const std::string_view word = words[words.size() - 2];
+  const bool mayBeRevision = word.size() <= kRevisionLength && parseNumber<uint32_t>(word, 16);
+  const bool complete = words.size() > kFewestWords && std::ranges::none_of(words.back(), isDigit);
+  return mayBeRevision && !complete ? std::nullopt : capacityOf(word);
 }
 
 // A KX220's report gives a size that has no name as its last LBA, in hexadecimal.

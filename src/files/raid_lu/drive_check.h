@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bitset>
+#include <span>
 #include <string_view>
 
 #include <qelm/drives.h>
@@ -31,6 +32,7 @@ class DriveCheck {
   };
 
   Location takeLocation(Fields& fields) const;
+  std::optional<int64_t> capacityIn(std::span<const std::string_view> words) const;
   std::optional<int64_t> capacityOf(std::string_view word) const;
   int64_t capacityAt(int index, int row) const;
 
