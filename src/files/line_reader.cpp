@@ -70,14 +70,14 @@ Outcome<Line> LineReader::readLine(Value value) {
 
 Outcome<std::string> LineReader::joinWords(Value value) {
   std::string text;
-  for (;;) {
+  for (bool quoteDue = false;;) {
     if (Result rc = cutter_.nextToken()) return rc;
     const std::string& word = cutter_.getToken();
     if (!text.empty() && !(items_ && word.empty())) text += ' ';
     text += word;
     if (text.size() > kLongestLine) return kInvalidFile;
 
-    const bool quoteDue = value == Value::Quoted && word == "=";
+    quoteDue = !quoteDue && value == Value::Quoted && word == "=";  // the quoted text may be "="
     if (cutter_.getCutDelimiter() == '\n') {
       if (quoteDue) return kInvalidFile;
       return text;

@@ -44,7 +44,7 @@ TEST(LineReader, JoinsWordsAndSplitsItems) {
   for (const auto& [syntax, content, lines] : cases) EXPECT_EQ(linesOf(syntax, content), lines);
 
   for (const std::string unquoted : {"b = y\n", "b =\n\"y\"\n"}) {
-    EXPECT_EQ(linesOf(Items, "a = \"x\"\n" + unquoted, LineReader::Value::Quoted), "[a|x]");
+    EXPECT_EQ(linesOf(Items, "a = \"=\"\n" + unquoted, LineReader::Value::Quoted), "[a|=]");
   }
 }
 
