@@ -12,6 +12,18 @@
 #include "support/reports.h"
 #include "support/test_array.h"
 
+namespace {
+bool convertersAreMissing = false;
+}
+
+// The linker sends the program's calls of iconv_open() here.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" iconv_t __real_iconv_open(const char* to, const char* from);
+extern "C" iconv_t __wrap_iconv_open(const char* to, const char* from) {
+  return __real_iconv_open(convertersAreMissing ? "no such encoding" : to, from);
+}
+// NOLINTEND(bugprone-reserved-identifier)
+
 namespace qelm::test {
 namespace {
 
@@ -155,6 +167,17 @@ TEST(SystemParameters, AJapaneseListIsEucJpAndReadsOnlyAsJapanese) {
   EXPECT_EQ(import(edited(list, striping, striping + "(STRIPE SIZE)"), kJapanese), 1031U);
   EXPECT_EQ(array->changesSent(), 0U);
   EXPECT_EQ(import(edited(list, striping, "Data Striping Size(STRIPE SIZE)"), kJapanese), 0U);
+}
+
+TEST(SystemParameters, WithoutAConverterOnlyEnglishIsServed) {
+  TestArray array{kKX440};
+  convertersAreMissing = true;
+  const std::string list = exported();
+  EXPECT_EQ(KX_SystemParamExport(kUnit, kList, QELM_WIZARD_RUNNING, kJapanese), 257U);
+  EXPECT_EQ(reportIn(kList), list);
+  EXPECT_EQ(import(list, kJapanese), 257U);
+  EXPECT_EQ(array->changesSent(), 0U);
+  convertersAreMissing = false;
 }
 
 TEST(SystemParameters, TheRevisionDecidesWhichLinesAreWritten) {
