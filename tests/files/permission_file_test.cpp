@@ -35,7 +35,7 @@ TEST(PermissionFile, ReadsTheSectionOfOnePort) {
   TestArray array{kKX220Fibre};
   const Permissions read{
       "[CTL1 PORTA Host Permission]\nnot examined\n"
-      "[CTL1 PORTB Host Permission] of the backup hosts\r\n; a comment\n \t\n" +
+      "[CTL1\tPORTB Host Permission] of the backup hosts\r\n; a comment\n \t\n" +
       host(1) + " LUN=0-3,5 ; LUN=6\n\t" + host(2) + "\r\n" + host(3) +
       "\t0000EF\nany 16 letters  \n"};
   EXPECT_EQ(read.result, 261U);

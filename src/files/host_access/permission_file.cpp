@@ -1,5 +1,6 @@
 #include "files/host_access/permission_file.h"
 
+#include <algorithm>
 #include <span>
 
 #include "core/files.h"
@@ -15,10 +16,11 @@ using Entry = FibreInformationPermission;
 constexpr size_t kLongestLine = 254;  // with its newline
 constexpr size_t kKX220Entries = 32;
 
-// The next line without its comment and its end; kNoData behind the last.
+// The next line without its comment and its end, and with blanks for tabs; kNoData behind the last.
 Outcome<std::string> getPermissionLine(const File& file) {
-  const Outcome<std::string> line = readTextLine(file, kLongestLine);
+  Outcome<std::string> line = readTextLine(file, kLongestLine);
   if (!line) return line.error();
+  std::ranges::replace(*line, '\t', ' ');
   return std::string{textOf(line->substr(0, line->find_first_of(";\r\n")))};
 }
 
