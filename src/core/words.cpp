@@ -38,6 +38,11 @@ std::optional<int> takeDecimal(std::string_view& text) {
   return parseNumberLine(number).value_or(number.starts_with('-') ? INT_MIN : INT_MAX);
 }
 
+std::optional<int> numberBelow(int limit, std::string_view text) {
+  const std::optional<int> number = parseNumberLine(text);
+  return number && inRange(*number, 0, limit - 1) ? number : std::nullopt;
+}
+
 std::vector<std::string_view> wordsOf(std::string_view text) {
   std::vector<std::string_view> words;
   for (std::string_view word; !(word = takeWord(text)).empty();) words.push_back(word);

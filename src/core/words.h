@@ -20,6 +20,9 @@ std::string_view takeWord(std::string_view& text);
 // White space, perhaps a sign, and digits. A number too large for an int gives the nearest int.
 std::optional<int> takeDecimal(std::string_view& text);
 
+// A text that is one decimal number, from 0 to `limit` - 1.
+std::optional<int> numberBelow(int limit, std::string_view text);
+
 std::vector<std::string_view> wordsOf(std::string_view text);
 
 }  // namespace qelm

@@ -215,6 +215,13 @@ TEST(ConfigImport, RefusesEachFaultBeforeItsFirstWrite) {
   // clang-format on
 }
 
+TEST(ConfigImport, LosesNoGroupAmongMappingLinesThatItSkips) {
+  ConfigArray array{kOnePort, {kLunManagement}};
+  array.hosts().addGroup(0, 0, 5, "next");
+  array.hosts().mappingMode = 0;
+  expectRefused(array, array.exported(), {{"-- HostGroupInformationEnd", "-- End", 0x423}});
+}
+
 TEST(ConfigImport, TakesAFullPortButNothingMore) {
   ConfigArray array{kOnePort, {kLunSecurity, kLunManagement}};
   for (size_t i = 0; i < 128; ++i) {

@@ -29,11 +29,6 @@ const Switch* findSwitch(std::span<const Switch> switches, std::string_view key)
   return found == switches.end() ? nullptr : &*found;
 }
 
-std::optional<int> numberBelow(int limit, std::string_view text) {
-  const std::optional<int> number = parseNumberLine(text);
-  return number && inRange(*number, 0, limit - 1) ? number : std::nullopt;
-}
-
 std::string_view delspace(std::string_view text) {
   return trimTrailingBlanks(trimLeadingBlanks(text));
 }
@@ -255,7 +250,9 @@ Result ConfigFileImportKX440::importHGOption2(HGOptionInfo& options) {
 Result ConfigFileImportKX440::importLuMapping(LuMappingHGInfo& mapping) {
   if (Result rc = reader_.expect(kMappingColumnsAsRead, kConfigMapping)) return rc;
   return forEachLineUntil(kGroupEnd, [&](const Line& line) {
-    return config_->luMapping.mapping_mode ? addMapping(mapping, line, maxLU_) : kSuccess;
+    if (config_->luMapping.mapping_mode) return addMapping(mapping, line, maxLU_);
+    // Behind a lost end line the next group would be skipped too, and so vanish from the array.
+    return line.name == kGroup ? kConfigMapping : kSuccess;
   });
 }
 

@@ -1,10 +1,12 @@
 #include "files/system_parameters/target_table.h"
 
 #include <algorithm>
-#include <array>
+#include <tuple>
+#include <vector>
 
 #include "core/memory.h"
 #include "core/numbers.h"
+#include "core/words.h"
 
 namespace qelm::sysparam {
 namespace {
@@ -61,24 +63,6 @@ Result parseMode(LineReader& lines, int& mode) {
   return kSuccess;
 }
 
-using Columns = std::array<std::string_view, 4>;
-
-// Words beyond the fourth stay in the last column, and spoil it.
-Columns columnsOf(std::string_view text) {
-  Columns columns;
-  for (std::string_view& column : std::span{columns}.first(columns.size() - 1)) {
-    column = text.substr(0, text.find(' '));
-    text = trimLeadingBlanks(text.substr(column.size()));
-  }
-  columns.back() = text;
-  return columns;
-}
-
-std::optional<uint8_t> numberBelow(int limit, std::string_view text) {
-  const std::optional<uint8_t> number = parseNumber<uint8_t>(text);
-  return number && *number < limit ? number : std::nullopt;
-}
-
 // "1B" is port B of controller 1.
 std::optional<int> parsePort(std::string_view text, const Unit& unit, int ctl) {
   if (text.size() != 2 || text[0] != '0' + ctl) return std::nullopt;
@@ -87,22 +71,25 @@ std::optional<int> parsePort(std::string_view text, const Unit& unit, int ctl) {
 }
 
 bool parseRow(std::string_view text, const Unit& unit, int ctl, TargetId& targets) {
-  const auto [portText, idText, hostLunText, luText] = columnsOf(text);
+  const std::vector<std::string_view> words = wordsOf(text);
+  if (words.size() != 4) return false;
+  const auto [portText, idText, hostLunText, luText] =
+      std::tie(words[0], words[1], words[2], words[3]);
   const std::optional<int> port = parsePort(portText, unit, ctl);
   if (!port || idText.size() > 2) return false;
   TargetConfig& config = targets.target_config[*port];
-  std::optional<uint8_t> id = numberBelow(QELM_TARGET_IDS, idText);
-  const std::optional<uint8_t> hostLun = numberBelow(lunCount(unit), hostLunText);
-  const std::optional<uint8_t> lu = numberBelow(lunCount(unit), luText);
+  std::optional<int> id = numberBelow(QELM_TARGET_IDS, idText);
+  const std::optional<int> hostLun = numberBelow(lunCount(unit), hostLunText);
+  const std::optional<int> lu = numberBelow(lunCount(unit), luText);
 
   switch (targets.target_id_mode) {
     case QELM_TARGET_SINGLE:
       if (!id || hostLunText != kUnused || luText != kUnused) return false;
-      config.single = *id;
+      config.single = static_cast<uint8_t>(*id);
       return true;
     case QELM_TARGET_MULTI:
       if (!id || hostLunText != kUnused || !lu) return false;
-      config.multi[*id] = *lu;
+      config.multi[*id] = static_cast<uint8_t>(*lu);
       return true;
     default:
       if (unit.isFibreMode()) {
@@ -110,7 +97,7 @@ bool parseRow(std::string_view text, const Unit& unit, int ctl, TargetId& target
         id = QELM_FIBRE_TARGET;
       }
       if (!id || !hostLun || !lu) return false;
-      config.mapping[*id].lun[*hostLun] = *lu;
+      config.mapping[*id].lun[*hostLun] = static_cast<uint8_t>(*lu);
       return true;
   }
 }
