@@ -26,6 +26,14 @@ inline void require(bool condition, KXResult otherwise) {
   if (!condition) throw Failure{otherwise};
 }
 
+// A native method is bound by its name alone, so nothing has checked that the front end declared
+// the same parameter types. A record needs no such check: its fields are looked up by type.
+inline void requireInstance(JNIEnv* env, jobject argument, const char* className) {
+  require(argument, QELM_E_INVALID_ARGUMENT);
+  const Local<jclass> type{env, find_class(env, className)};
+  require(type && env->IsInstanceOf(argument, type), kConversionFailed);
+}
+
 struct Free {
   void operator()(void* memory) const { std::free(memory); }
 };
@@ -55,8 +63,9 @@ class Text {
   explicit Text(jstring string) : string_(string) {}
 
   void copyText(JNIEnv* env) {
-    require(string_ || null == Null::IsEmpty, QELM_E_INVALID_ARGUMENT);
-    if (string_ && env->GetStringLength(string_) > 0) {
+    if (!string_ && null == Null::IsEmpty) return;
+    requireInstance(env, string_, kStringClass);
+    if (env->GetStringLength(string_) > 0) {
       check(jni_jstring_to_char_array(env, string_, bytes_, Size));
     }
   }
@@ -80,7 +89,7 @@ class WholeText {
   explicit WholeText(jstring string) : string_(string) {}
 
   void copyText(JNIEnv* env) {
-    require(string_, QELM_E_INVALID_ARGUMENT);
+    requireInstance(env, string_, kStringClass);
     const StringBytes bytes{env, string_};
     require(bytes.get(), kConversionFailed);
     bytes_ = bytes.get();

@@ -18,8 +18,13 @@
 
 namespace qelm::jni {
 
-// When a method flushes C's standard output: at its start, and before it returns with success.
-enum class Flush { Both, End, None };
+// When a method flushes C's standard output.
+enum class Flush {
+  Both,    // at its start, and before it returns with success
+  Always,  // at its start, and at its end whatever the result
+  End,     // only at its end, whatever the result
+  None,
+};
 
 // A result that Java gets whole or not at all.
 template <class Reference>
@@ -35,7 +40,7 @@ class Frame {
   // Runs a method's body. A failure becomes a Java exception, and the result null or 0.
   template <class Body, class Result = std::invoke_result_t<Body>>
   Result run(Body body) const noexcept {
-    if (flush_ == Flush::Both) std::fflush(stdout);
+    if (flush_ == Flush::Both || flush_ == Flush::Always) std::fflush(stdout);
     try {
       if constexpr (std::is_void_v<Result>) {
         body();
@@ -115,8 +120,10 @@ class Frame {
     if (flush_ != Flush::None) std::fflush(stdout);
   }
 
-  // Of the exceptions that a conversion can leave pending, two tell more than its code does.
   void fail(KXResult code) const {
+    if (flush_ == Flush::Always || flush_ == Flush::End) std::fflush(stdout);
+
+    // Of the exceptions that a conversion can leave pending, two tell more than its code does.
     if (isPending(env_, "java/lang/ClassNotFoundException")) return;
     if (isPending(env_, "java/lang/OutOfMemoryError")) return;
     env_->ExceptionClear();

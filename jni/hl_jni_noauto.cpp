@@ -1,5 +1,5 @@
 // The native methods that return texts, counted or mixed arrays, take unusual arguments, or flush
-// less than the others.
+// at other times than the rest.
 #include <algorithm>
 #include <array>
 
@@ -25,7 +25,7 @@ class Selection {
   explicit Selection(jintArray array) : array_(array) {}
 
   void fillRecord(JNIEnv* env) {
-    require(array_, QELM_E_INVALID_ARGUMENT);
+    requireInstance(env, array_, "[I");
     check(copyLowBytes(env, array_, reinterpret_cast<signed char*>(bytes_), QELM_STAT_LUS));
   }
 
@@ -100,7 +100,8 @@ NATIVE(jstring, GetFileLine, jstring file, jint max) {
     errorThrow(env, QELM_E_INVALID_ARGUMENT);
     return nullptr;
   }
-  return Frame{env}.getText(static_cast<size_t>(max) + 1, KX_GetFileLine, LongText{file}, max);
+  return Frame{env, Flush::Always}.getText(static_cast<size_t>(max) + 1, KX_GetFileLine,
+                                           LongText{file}, max);
 }
 
 NATIVE(jstring, GetFileText, jstring file) {
@@ -212,7 +213,7 @@ NATIVE(jint, PasswdCheck, jstring password) {
     result = KX_PasswdCheck(text);
     return result == QELM_E_PASSWORD_MISMATCH ? QELM_OK : result;
   };
-  Frame{env}.act(verify, WholeText{password});
+  Frame{env, Flush::Always}.act(verify, WholeText{password});
   return static_cast<jint>(result);
 }
 

@@ -87,7 +87,8 @@ class FieldWriter {
 template <class Record, class Fields>
 jobject toJava(JNIEnv* env, const DataClass<Record>& type, const Record* record,
                Fields writeFields) {
-  std::fflush(stdout);
+  // KX_GetEmailInfo() is to leave standard output alone altogether.
+  if constexpr (!std::same_as<Record, EmailInfo>) std::fflush(stdout);
   if (!record) return nullptr;
   LocalFrame frame{env};
   const jobject object = frame.isOpen() ? jni_new_object(env, type.name) : nullptr;

@@ -1,6 +1,7 @@
 import static org.junit.jupiter.api.Assertions.*;
 import static talvoro.str.diskarray.DiskArrayUtilityJNI.*;
 
+import java.lang.reflect.Method;
 import java.util.stream.Stream;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
@@ -45,9 +46,28 @@ class BrokenFrontEndTest {
   }
 
   @Test
+  void anArgumentOfAnotherTypeIsRefused() {
+    StatisticalCommand s = new Samples().of(StatisticalCommand.class);
+    for (Object wrong : new Object[] {42, new byte[512], new String[] {"u"}}) {
+      assertMistyped("KX_RaidGroupAdd", wrong, new RaidGroup());
+      assertMistyped("KX_RaidGroupAdd", "u", wrong);
+      assertMistyped("KX_SendEmail", wrong, "subject", "body");
+      assertMistyped("KX_SendEmail", "u", "subject", wrong);
+      assertMistyped("KX_SetUnitTime", "u", wrong);
+      assertMistyped("KX_PerformanceOutputLU", "u", "f", s, s, s, s, 1, wrong, 0);
+    }
+  }
+
+  @Test
   void aMissingClassIsNamed() {
     Exception missing =
         assertThrows(ClassNotFoundException.class, () -> KX_GetUnitCondition("u", 0));
     assertEquals("talvoro/str/diskarray/CacheStatus", missing.getMessage());
+  }
+
+  private static void assertMistyped(String name, Object... arguments) {
+    Method method =
+        EveryMethodTest.all().filter(m -> m.getName().equals(name)).findAny().orElseThrow();
+    Failures.assertRefused(Failures.CONVERSION, () -> EveryMethodTest.invoke(method, arguments));
   }
 }

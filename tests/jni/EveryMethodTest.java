@@ -130,7 +130,7 @@ class EveryMethodTest {
     return Records.towardsC(argument);
   }
 
-  private static Object invoke(Method method, Object[] arguments) throws Throwable {
+  static Object invoke(Method method, Object[] arguments) throws Throwable {
     try {
       return method.invoke(null, arguments);
     } catch (InvocationTargetException e) {

@@ -14,6 +14,11 @@ final class FakeLibrary {
   /** From now on every function copies these bytes to where that argument points. */
   static native void output(int argument, byte[] bytes);
 
+  /** Leaves one byte in the buffer of C's standard output; from now on every function adds one. */
+  static native void printNowAndInEachCall();
+
+  static native int unflushedBytes();
+
   /** The function called last; empty when none was. */
   static native String function();
 

@@ -131,6 +131,28 @@ class SpecialMethodsTest {
     Failures.assertRefused(Failures.INVALID_ARGUMENT, () -> KX_SnmpConfigOutput("u", "", null));
   }
 
+  @Test
+  void eachMethodFlushesAtItsOwnTimes() {
+    assertUnflushed(0, 1, () -> KX_UnitDelete("u"));
+    assertUnflushed(0, 0, () -> KX_PasswdCheck("abc"));
+    assertUnflushed(0, 0, () -> KX_GetFileLine("f", 3));
+    assertUnflushed(0, 0, () -> KX_GetUnitParamTable(0));
+    assertUnflushed(2, 2, () -> KX_SetUnitTimeNow("u"));
+    assertUnflushed(2, 2, () -> KX_GetEmailInfo());
+  }
+
+  private static void assertUnflushed(int afterSuccess, int afterFailure, Runnable method) {
+    FakeLibrary.answer(0);
+    FakeLibrary.printNowAndInEachCall();
+    method.run();
+    assertEquals(afterSuccess, FakeLibrary.unflushedBytes());
+
+    FakeLibrary.answer(4);
+    FakeLibrary.printNowAndInEachCall();
+    Failures.assertFails(4, method::run);
+    assertEquals(afterFailure, FakeLibrary.unflushedBytes());
+  }
+
   private <T> Stream<T> several(Class<T> type, int count) {
     return Stream.generate(() -> samples.of(type)).limit(count);
   }

@@ -1,6 +1,8 @@
 // The native methods of FakeLibrary.java.
 #include "fake_library.h"
 
+#include <stdio_ext.h>
+
 #include <functional>
 
 #include "arguments.h"
@@ -62,6 +64,16 @@ void Java_FakeLibrary_answer(JNIEnv*, jclass, jint result) {
 
 void Java_FakeLibrary_output(JNIEnv* env, jclass, jint argument, jbyteArray bytes) {
   exchange.outputs[argument] = fromJava(env, bytes);
+}
+
+void Java_FakeLibrary_printNowAndInEachCall(JNIEnv*, jclass) {
+  std::fflush(stdout);
+  std::putchar(' ');
+  exchange.prints = true;
+}
+
+jint Java_FakeLibrary_unflushedBytes(JNIEnv*, jclass) {
+  return static_cast<jint>(::__fpending(stdout));
 }
 
 jstring Java_FakeLibrary_function(JNIEnv* env, jclass) { return newString(env, exchange.function); }

@@ -2,6 +2,7 @@
 // FakeLibrary.java has told it to.
 #pragma once
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@ namespace qelm::fake {
 struct Exchange {
   KXResult result = 0;
   std::map<size_t, std::string> outputs;  // by the number of the argument that they go to
+  bool prints = false;
 
   std::string function;
   std::vector<std::string> arguments;
@@ -53,6 +55,7 @@ template <class... Arguments>
 KXResult receive(const char* function, Arguments... arguments) {
   exchange.function = function;
   exchange.arguments.clear();
+  if (exchange.prints) std::putchar(' ');
   (receiveArgument(arguments), ...);
   return exchange.result;
 }
