@@ -1,7 +1,8 @@
+#include "convert/settings/array_settings.h"
+
 #include <qelm/settings.h>
 
 #include "api/records.h"
-#include "convert/settings/array_settings.h"
 
 using namespace qelm;
 
