@@ -25,13 +25,6 @@
 #define QELM_E_OUT_OF_MEMORY 0xFFFFu   /**< An allocation failed. */
 /** @} */
 
-/** @name Settings
- * @{ */
-#define QELM_E_INVALID_WEB_TITLE 1312u /**< A web title holds a backslash or a quote. */
-/** The array's page ends before a field to be written; the same number as a wrong password. */
-#define QELM_E_SHORT_PAGE QELM_E_PASSWORD_MISMATCH
-/** @} */
-
 /** @name Files
  * @{ */
 #define QELM_E_CANNOT_OPEN 260u  /**< A file cannot be opened. */
@@ -40,19 +33,6 @@
 #define QELM_E_NO_ROOT 268u      /**< `QELM_ROOT_DIR_PATH` is not set. */
 #define QELM_E_NO_SUCH_KEY 278u  /**< A settings file lacks the key. */
 #define QELM_E_SYSTEM 0x80000u   /**< The operating system refused a request. */
-/** @} */
-
-/** @name Imported reports
- * @{ */
-#define QELM_E_IMPORT_HEADING 1047u /**< The title, a header key or a section heading is wrong. */
-/** @} */
-
-/** @name The import of RAID groups and logical units
- * @{ */
-#define QELM_E_IMPORT_DRIVES_DIFFER 1048u /**< A drive is missing, too small or listed twice. */
-#define QELM_E_IMPORT_RAID_LINE 1049u     /**< A RAID group's line is invalid. */
-#define QELM_E_IMPORT_LU_LINE 1050u       /**< A logical unit's line is invalid. */
-#define QELM_E_IMPORT_DRIVE_LINE 1051u    /**< A drive's line is invalid. */
 /** @} */
 
 /** @name The unit registry
@@ -67,18 +47,21 @@
 #define QELM_E_RECORD_MISMATCH 8u  /**< The array is not what the record to register says. */
 /** @} */
 
-/** @name Alerts
+/** @name The link to a controller
  * @{ */
-#define QELM_E_MAIL_SETTINGS_INVALID 2561u /**< The content of "e-mail.cfg" is invalid. */
-#define QELM_E_MAIL_SETTINGS_IO 2562u      /**< "e-mail.cfg" cannot be read or written. */
-#define QELM_E_MAIL_INCOMPLETE 2563u       /**< The mail settings lack something. */
-#define QELM_E_MAIL_REFUSED 2564u          /**< The mail server did not accept the mail. */
-#define QELM_E_PROGRAM_NOT_RUN 2565u       /**< The alert program was not started. */
-#define QELM_E_APPEND_IO 2566u             /**< "mailinf" cannot be read or written. */
-#define QELM_E_APPEND_INVALID 2567u        /**< The content of "mailinf" is invalid. */
-#define QELM_E_APPEND_TOO_LONG 2568u       /**< An append text has more than 64 characters. */
-/** The mail server cannot be reached. It shares its number with the busy serial link. */
-#define QELM_E_MAIL_UNREACHABLE QELM_E_LINK_BUSY
+#define QELM_E_LINK_BUSY 262u          /**< The serial link is in use. */
+#define QELM_E_SEND_FAILED 0x1002u     /**< A message could not be sent. */
+#define QELM_E_PROTOCOL 0x40000u       /**< An unexpected message, or an invalid page. */
+#define QELM_E_CANNOT_CONNECT 0x60000u /**< The connection cannot be opened. */
+#define QELM_E_NO_REPLY 0x70000u       /**< The controller fell silent or hung up. */
+#define QELM_E_NO_SENSE 0x90000u       /**< A command failed, and so did asking why. */
+/** @} */
+
+/** @name Logical units
+ * @{ */
+#define QELM_E_NO_HOST 269u    /**< No host is registered for the controller that is needed. */
+#define QELM_E_NO_SUCH_LU 769u /**< The logical unit is not defined. */
+#define QELM_E_LU_NOT_FORMATTED 770u /**< It is neither formatted nor being formatted. */
 /** @} */
 
 /** @name Drives
@@ -100,6 +83,59 @@
 #define QELM_E_NOT_HG0 1286u           /**< Only host group 0 is allowed here. */
 #define QELM_E_NODE_NAME 1287u         /**< A host's node name is invalid. */
 #define QELM_E_PORT_NAME 1288u         /**< A host's port name is invalid. */
+/** @} */
+
+/** @name Settings
+ * @{ */
+#define QELM_E_INVALID_WEB_TITLE 1312u /**< A web title holds a backslash or a quote. */
+/** The array's page ends before a field to be written; the same number as a wrong password. */
+#define QELM_E_SHORT_PAGE QELM_E_PASSWORD_MISMATCH
+/** @} */
+
+/** @name Alerts
+ * @{ */
+#define QELM_E_MAIL_SETTINGS_INVALID 2561u /**< The content of "e-mail.cfg" is invalid. */
+#define QELM_E_MAIL_SETTINGS_IO 2562u      /**< "e-mail.cfg" cannot be read or written. */
+#define QELM_E_MAIL_INCOMPLETE 2563u       /**< The mail settings lack something. */
+#define QELM_E_MAIL_REFUSED 2564u          /**< The mail server did not accept the mail. */
+#define QELM_E_PROGRAM_NOT_RUN 2565u       /**< The alert program was not started. */
+#define QELM_E_APPEND_IO 2566u             /**< "mailinf" cannot be read or written. */
+#define QELM_E_APPEND_INVALID 2567u        /**< The content of "mailinf" is invalid. */
+#define QELM_E_APPEND_TOO_LONG 2568u       /**< An append text has more than 64 characters. */
+/** The mail server cannot be reached. It shares its number with the busy serial link. */
+#define QELM_E_MAIL_UNREACHABLE QELM_E_LINK_BUSY
+/** @} */
+
+/** @name Microcode
+ * @{ */
+#define QELM_E_MICROCODE_REFUSED 4100u /**< The new microcode's revision is not accepted. */
+#define QELM_E_WRONG_DISK 4101u        /**< The distribution disk is not the one asked for. */
+#define QELM_E_REPLACE_FAILED 4102u    /**< The controller did not come back from a replacement. */
+#define QELM_E_REBOOT_FAILED 4103u     /**< The array did not come back from a reboot. */
+#define QELM_E_NOT_FIRST_DISK 4105u    /**< The directory's name does not end in "01". */
+#define QELM_E_FIRST_DISK_FAILED 4106u /**< Copying disk 1 failed. */
+#define QELM_E_LATER_DISK_FAILED 4107u /**< Copying a later disk failed. */
+#define QELM_E_WORKING_DIRECTORY 4108u /**< The directory "micro" cannot be created or used. */
+/** @} */
+
+/** @name Dumps
+ * @{ */
+#define QELM_E_DUMP_CHANGED 274u /**< The automatic dump changed while it was copied. */
+/** Less memory arrived than was asked for; the same number as a wrong password. */
+#define QELM_E_SHORT_MEMORY_READ QELM_E_PASSWORD_MISMATCH
+/** @} */
+
+/** @name Imported reports
+ * @{ */
+#define QELM_E_IMPORT_HEADING 1047u /**< The title, a header key or a section heading is wrong. */
+/** @} */
+
+/** @name The import of RAID groups and logical units
+ * @{ */
+#define QELM_E_IMPORT_DRIVES_DIFFER 1048u /**< A drive is missing, too small or listed twice. */
+#define QELM_E_IMPORT_RAID_LINE 1049u     /**< A RAID group's line is invalid. */
+#define QELM_E_IMPORT_LU_LINE 1050u       /**< A logical unit's line is invalid. */
+#define QELM_E_IMPORT_DRIVE_LINE 1051u    /**< A drive's line is invalid. */
 /** @} */
 
 /** @name The item of a system parameter list that is missing or wrong
@@ -164,46 +200,10 @@
 #define QELM_E_PASSWORD_MISMATCH 0xFFFFFFFFu /**< The text is not the utility password. */
 /** @} */
 
-/** @name Microcode
- * @{ */
-#define QELM_E_MICROCODE_REFUSED 4100u /**< The new microcode's revision is not accepted. */
-#define QELM_E_WRONG_DISK 4101u        /**< The distribution disk is not the one asked for. */
-#define QELM_E_REPLACE_FAILED 4102u    /**< The controller did not come back from a replacement. */
-#define QELM_E_REBOOT_FAILED 4103u     /**< The array did not come back from a reboot. */
-#define QELM_E_NOT_FIRST_DISK 4105u    /**< The directory's name does not end in "01". */
-#define QELM_E_FIRST_DISK_FAILED 4106u /**< Copying disk 1 failed. */
-#define QELM_E_LATER_DISK_FAILED 4107u /**< Copying a later disk failed. */
-#define QELM_E_WORKING_DIRECTORY 4108u /**< The directory "micro" cannot be created or used. */
-/** @} */
-
-/** @name Dumps
- * @{ */
-#define QELM_E_DUMP_CHANGED 274u /**< The automatic dump changed while it was copied. */
-/** Less memory arrived than was asked for; the same number as a wrong password. */
-#define QELM_E_SHORT_MEMORY_READ QELM_E_PASSWORD_MISMATCH
-/** @} */
-
-/** @name Logical units
- * @{ */
-#define QELM_E_NO_HOST 269u    /**< No host is registered for the controller that is needed. */
-#define QELM_E_NO_SUCH_LU 769u /**< The logical unit is not defined. */
-#define QELM_E_LU_NOT_FORMATTED 770u /**< It is neither formatted nor being formatted. */
-/** @} */
-
 /** @name The Java bridge
  * @{ */
 /** An object does not fit its record; no KX_ function gives it. */
 #define QELM_E_JAVA_CONVERSION 2817u
-/** @} */
-
-/** @name The link to a controller
- * @{ */
-#define QELM_E_LINK_BUSY 262u          /**< The serial link is in use. */
-#define QELM_E_SEND_FAILED 0x1002u     /**< A message could not be sent. */
-#define QELM_E_PROTOCOL 0x40000u       /**< An unexpected message, or an invalid page. */
-#define QELM_E_CANNOT_CONNECT 0x60000u /**< The connection cannot be opened. */
-#define QELM_E_NO_REPLY 0x70000u       /**< The controller fell silent or hung up. */
-#define QELM_E_NO_SENSE 0x90000u       /**< A command failed, and so did asking why. */
 /** @} */
 
 #endif

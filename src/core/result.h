@@ -23,10 +23,6 @@ enum Result : KXResult {
   kNoData = QELM_E_NO_DATA,
   kOutOfMemory = QELM_E_OUT_OF_MEMORY,
 
-  // Settings
-  kInvalidWebTitle = QELM_E_INVALID_WEB_TITLE,
-  kShortPage = QELM_E_SHORT_PAGE,
-
   // Files
   kCannotOpen = QELM_E_CANNOT_OPEN,
   kInvalidFile = QELM_E_INVALID_FILE,
@@ -34,15 +30,6 @@ enum Result : KXResult {
   kNoRoot = QELM_E_NO_ROOT,
   kNoSuchKey = QELM_E_NO_SUCH_KEY,
   kSystemError = QELM_E_SYSTEM,
-
-  // Imported reports
-  kImportHeading = QELM_E_IMPORT_HEADING,
-
-  // The import of RAID groups and logical units
-  kImportDrivesDiffer = QELM_E_IMPORT_DRIVES_DIFFER,
-  kImportRaidLine = QELM_E_IMPORT_RAID_LINE,
-  kImportLuLine = QELM_E_IMPORT_LU_LINE,
-  kImportDriveLine = QELM_E_IMPORT_DRIVE_LINE,
 
   // The unit registry
   kRegistryIoError = QELM_E_REGISTRY_IO,
@@ -54,16 +41,18 @@ enum Result : KXResult {
   kTooManyGroups = QELM_E_TOO_MANY_GROUPS,
   kRecordMismatch = QELM_E_RECORD_MISMATCH,
 
-  // Alerts
-  kMailSettingsInvalid = QELM_E_MAIL_SETTINGS_INVALID,
-  kMailSettingsIoError = QELM_E_MAIL_SETTINGS_IO,
-  kMailIncomplete = QELM_E_MAIL_INCOMPLETE,
-  kMailRefused = QELM_E_MAIL_REFUSED,
-  kProgramNotRun = QELM_E_PROGRAM_NOT_RUN,
-  kAppendIoError = QELM_E_APPEND_IO,
-  kAppendInvalid = QELM_E_APPEND_INVALID,
-  kAppendTooLong = QELM_E_APPEND_TOO_LONG,
-  kMailUnreachable = QELM_E_MAIL_UNREACHABLE,
+  // The link to a controller
+  kLinkBusy = QELM_E_LINK_BUSY,
+  kSendFailed = QELM_E_SEND_FAILED,
+  kProtocolError = QELM_E_PROTOCOL,
+  kCannotConnect = QELM_E_CANNOT_CONNECT,
+  kNoReply = QELM_E_NO_REPLY,
+  kNoSense = QELM_E_NO_SENSE,
+
+  // Logical units
+  kNoHost = QELM_E_NO_HOST,
+  kNoSuchLu = QELM_E_NO_SUCH_LU,
+  kLuNotFormatted = QELM_E_LU_NOT_FORMATTED,
 
   // Drives
   kDriveNotAnswering = QELM_E_DRIVE_NOT_ANSWERING,
@@ -81,6 +70,44 @@ enum Result : KXResult {
   kNotHostGroup0 = QELM_E_NOT_HG0,
   kInvalidNodeName = QELM_E_NODE_NAME,
   kInvalidPortName = QELM_E_PORT_NAME,
+
+  // Settings
+  kInvalidWebTitle = QELM_E_INVALID_WEB_TITLE,
+  kShortPage = QELM_E_SHORT_PAGE,
+
+  // Alerts
+  kMailSettingsInvalid = QELM_E_MAIL_SETTINGS_INVALID,
+  kMailSettingsIoError = QELM_E_MAIL_SETTINGS_IO,
+  kMailIncomplete = QELM_E_MAIL_INCOMPLETE,
+  kMailRefused = QELM_E_MAIL_REFUSED,
+  kProgramNotRun = QELM_E_PROGRAM_NOT_RUN,
+  kAppendIoError = QELM_E_APPEND_IO,
+  kAppendInvalid = QELM_E_APPEND_INVALID,
+  kAppendTooLong = QELM_E_APPEND_TOO_LONG,
+  kMailUnreachable = QELM_E_MAIL_UNREACHABLE,
+
+  // Microcode
+  kMicrocodeRefused = QELM_E_MICROCODE_REFUSED,
+  kWrongDisk = QELM_E_WRONG_DISK,
+  kReplaceFailed = QELM_E_REPLACE_FAILED,
+  kRebootFailed = QELM_E_REBOOT_FAILED,
+  kNotFirstDisk = QELM_E_NOT_FIRST_DISK,
+  kFirstDiskFailed = QELM_E_FIRST_DISK_FAILED,
+  kLaterDiskFailed = QELM_E_LATER_DISK_FAILED,
+  kNoWorkingDirectory = QELM_E_WORKING_DIRECTORY,
+
+  // Dumps
+  kDumpChanged = QELM_E_DUMP_CHANGED,
+  kShortMemoryRead = QELM_E_SHORT_MEMORY_READ,
+
+  // Imported reports
+  kImportHeading = QELM_E_IMPORT_HEADING,
+
+  // The import of RAID groups and logical units
+  kImportDrivesDiffer = QELM_E_IMPORT_DRIVES_DIFFER,
+  kImportRaidLine = QELM_E_IMPORT_RAID_LINE,
+  kImportLuLine = QELM_E_IMPORT_LU_LINE,
+  kImportDriveLine = QELM_E_IMPORT_DRIVE_LINE,
 
   // The items of a system parameter list
   kParamStartup = QELM_E_PARAM_STARTUP,
@@ -135,33 +162,6 @@ enum Result : KXResult {
   kPasswordTooLong = QELM_E_PASSWORD_TOO_LONG,
   kNoMorvikMarker = QELM_E_NO_MORVIK_MARKER,
   kPasswordMismatch = QELM_E_PASSWORD_MISMATCH,
-
-  // Microcode
-  kMicrocodeRefused = QELM_E_MICROCODE_REFUSED,
-  kWrongDisk = QELM_E_WRONG_DISK,
-  kReplaceFailed = QELM_E_REPLACE_FAILED,
-  kRebootFailed = QELM_E_REBOOT_FAILED,
-  kNotFirstDisk = QELM_E_NOT_FIRST_DISK,
-  kFirstDiskFailed = QELM_E_FIRST_DISK_FAILED,
-  kLaterDiskFailed = QELM_E_LATER_DISK_FAILED,
-  kNoWorkingDirectory = QELM_E_WORKING_DIRECTORY,
-
-  // Dumps
-  kDumpChanged = QELM_E_DUMP_CHANGED,
-  kShortMemoryRead = QELM_E_SHORT_MEMORY_READ,
-
-  // Logical units
-  kNoHost = QELM_E_NO_HOST,
-  kNoSuchLu = QELM_E_NO_SUCH_LU,
-  kLuNotFormatted = QELM_E_LU_NOT_FORMATTED,
-
-  // The link to a controller
-  kLinkBusy = QELM_E_LINK_BUSY,
-  kSendFailed = QELM_E_SEND_FAILED,
-  kProtocolError = QELM_E_PROTOCOL,
-  kCannotConnect = QELM_E_CANNOT_CONNECT,
-  kNoReply = QELM_E_NO_REPLY,
-  kNoSense = QELM_E_NO_SENSE,
 
   // Answers of the array that the library acts on
   kSenseFormatting = 0x01020404,    // the logical unit is being formatted
