@@ -26,14 +26,14 @@ class Selection {
 
   void fillRecord(JNIEnv* env) {
     requireInstance(env, array_, "[I");
-    check(copyLowBytes(env, array_, reinterpret_cast<signed char*>(bytes_), QELM_STAT_LUS));
+    check(copyLowBytes(env, array_, reinterpret_cast<signed char*>(bytes_), QELM_MAX_LUS));
   }
 
   operator const unsigned char*() const { return bytes_; }
 
  private:
   jintArray array_;
-  unsigned char bytes_[QELM_STAT_LUS]{};
+  unsigned char bytes_[QELM_MAX_LUS]{};
 };
 
 In<StatisticalCommand> sample(jobject object) { return {java::StatisticalCommand, object}; }
@@ -153,9 +153,9 @@ NATIVE(jobjectArray, GetPerformance, jstring unit) {
 
 NATIVE(jintArray, GetPinInfo2, jstring unit) {
   return Frame{env}.run([&] {
-    const Buffer<jint> values{QELM_PIN_LUS};
+    const Buffer<jint> values{QELM_MAX_LUS};
     call(env, KX_GetPinInfo2, UnitName{unit}, values.get());
-    return made(newIntArray(env, values.get(), QELM_PIN_LUS));
+    return made(newIntArray(env, values.get(), QELM_MAX_LUS));
   });
 }
 

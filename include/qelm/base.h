@@ -28,6 +28,9 @@ enum KXModel {
   QELM_KX440 = 3  /**< Up to 45 RAID groups and 512 logical units. */
 };
 
+/** The length of every list or table of logical units, whatever the model. */
+#define QELM_MAX_LUS 512
+
 /** As a controller number: controller 0, or controller 1 when that one fails. */
 #define QELM_ANY_CONTROLLER (-1)
 

@@ -5,7 +5,7 @@
 #ifndef QELM_FORMATTING_H
 #define QELM_FORMATTING_H
 
-#include <qelm/logical_units.h>
+#include <qelm/base.h>
 
 QELM_BEGIN_DECLS
 

@@ -6,6 +6,7 @@
 #ifndef QELM_INTEGRATED_LUS_H
 #define QELM_INTEGRATED_LUS_H
 
+#include <qelm/base.h>
 #include <qelm/logical_units.h>
 
 QELM_BEGIN_DECLS

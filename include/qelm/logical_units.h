@@ -12,9 +12,6 @@
 
 QELM_BEGIN_DECLS
 
-/** The length of a list of logical units, whatever the model. */
-#define QELM_MAX_LUS 512
-
 /** The state of a logical unit. */
 enum KXLuStatus {
   QELM_LU_NORMAL = 0,        /**< Formatted and in service. */

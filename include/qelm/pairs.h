@@ -7,7 +7,7 @@
 #ifndef QELM_PAIRS_H
 #define QELM_PAIRS_H
 
-#include <qelm/logical_units.h>
+#include <qelm/base.h>
 
 QELM_BEGIN_DECLS
 

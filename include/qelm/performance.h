@@ -8,7 +8,6 @@
 #include <time.h>
 
 #include <qelm/base.h>
-#include <qelm/statistics.h>
 
 QELM_BEGIN_DECLS
 
@@ -22,8 +21,8 @@ typedef struct StatisticalCommand_Info {
 
 /** One sample of one controller. */
 typedef struct StatisticalCommand {
-  StatisticalCommand_Info lu[QELM_STAT_LUS]; /**< By logical unit; 0 beyond the model's last. */
-  struct tm mtime;                           /**< The host's local time of the sample. */
+  StatisticalCommand_Info lu[QELM_MAX_LUS]; /**< By logical unit; 0 beyond the model's last. */
+  struct tm mtime;                          /**< The host's local time of the sample. */
 } StatisticalCommand;
 
 /** What KX_PerformanceOutputLU() does with its file. */

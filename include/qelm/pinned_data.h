@@ -10,18 +10,15 @@
 
 QELM_BEGIN_DECLS
 
-/** The entries of a table of pinned-data values, which is indexed by logical unit number. */
-#define QELM_PIN_LUS 512
-
 /** The pinned-data value of every logical unit, by itself and seen through unification. */
 typedef struct PINInformation {
   int unite_option;            /**< 1 when LU unification is available, else 0. */
-  int single_lu[QELM_PIN_LUS]; /**< Each unit's own value, as the array reports it. */
+  int single_lu[QELM_MAX_LUS]; /**< Each unit's own value, as the array reports it. */
   /**
    * For a unified unit the sum of its members, for any other member 0, else the unit's own value.
    * All 0 when `unite_option` is.
    */
-  int unite_lu[QELM_PIN_LUS];
+  int unite_lu[QELM_MAX_LUS];
 } PINInformation;
 
 /**
@@ -52,7 +49,7 @@ KXResult KX_GetPinInfo(const char* name, int lun, uint32_t* count);
 /**
  * Reads the pinned-data value of every logical unit. KX330 and KX440.
  * @param name The unit.
- * @param[out] values #QELM_PIN_LUS entries; 0 for a unit that is not defined. A KX330 writes the
+ * @param[out] values #QELM_MAX_LUS entries; 0 for a unit that is not defined. A KX330 writes the
  * first 128 and leaves the others alone.
  * @retval QELM_E_NOT_SUPPORTED A KX220.
  */

@@ -13,9 +13,6 @@
 
 QELM_BEGIN_DECLS
 
-/** The entries of a table of counters that is indexed by logical unit number. */
-#define QELM_STAT_LUS 512
-
 /**
  * The side of a drive matrix, which is indexed [position within the row][row]. A KX220 fills 6 by 6
  * entries, a KX330 10 by 10 and a KX440 all.
@@ -42,7 +39,7 @@ typedef struct StatisticalHostCommand_Info {
 
 /** The commands that hosts sent. */
 typedef struct StatisticalHostCommand {
-  StatisticalHostCommand_Info lu[QELM_STAT_LUS]; /**< By logical unit. */
+  StatisticalHostCommand_Info lu[QELM_MAX_LUS]; /**< By logical unit. */
 } StatisticalHostCommand;
 
 /** How the commands to one logical unit were served. */
@@ -60,7 +57,7 @@ typedef struct StatisticalCommandStatus_Info {
 
 /** How the commands were served. */
 typedef struct StatisticalCommandStatus {
-  StatisticalCommandStatus_Info lu[QELM_STAT_LUS]; /**< By logical unit. */
+  StatisticalCommandStatus_Info lu[QELM_MAX_LUS]; /**< By logical unit. */
 } StatisticalCommandStatus;
 
 /** The counts of the cache. */

@@ -10,8 +10,6 @@
 
 QELM_BEGIN_DECLS
 
-#define QELM_TUNING_LUS 512 /**< The logical units of an ::OnlineTuningParam. */
-
 /** One controller's share of an ::OnlineSystemParam. */
 typedef struct SystemParamCtl {
   /** The error output mode: 0, 1 or 3. The two low bits count, and 2 is written as 0. */
@@ -57,7 +55,7 @@ typedef struct OnlineTuningParam {
   int def_lun;                  /**< For #QELM_TUNING_DEFAULT_LU, 0 to 511; reads as 0. */
   unsigned char dir_sweep;      /**< The directory sweep setting. */
   unsigned char dir_sweep_stop; /**< The directory sweep stop setting. */
-  LUTuning lu[QELM_TUNING_LUS]; /**< By logical unit. */
+  LUTuning lu[QELM_MAX_LUS];    /**< By logical unit. */
 } OnlineTuningParam;
 
 /** The buffer size, in the array's own code. */

@@ -39,7 +39,7 @@ KXResult KX_GetPinInfo2(const char* name, int* values) {
   return apiCall(__func__, {name, values}, [&] {
     if (!values) return kInvalidArgument;
     return withInitializedUnit(name, kFromKX330, [&](Unit& unit) {
-      return unit.modeSense(*PINConverter2::create(unit, {values, QELM_PIN_LUS}));
+      return unit.modeSense(*PINConverter2::create(unit, {values, QELM_MAX_LUS}));
     });
   });
 }

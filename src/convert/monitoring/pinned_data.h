@@ -9,7 +9,7 @@
 
 namespace qelm {
 
-// The values of the defined units. `values` has QELM_PIN_LUS entries.
+// The values of the defined units. `values` has QELM_MAX_LUS entries.
 struct PINConverter2 {
   static ConverterPtr create(const Unit& unit, std::span<int> values);
 };

@@ -35,7 +35,7 @@ void fill(const ControllerStatistics& page, StatisticalInformation& record, int 
 }
 
 void fill(const CommandStatistics& page, StatisticalInformation& record, int ctl) {
-  for (int lu = 0; lu < QELM_STAT_LUS; ++lu) {
+  for (int lu = 0; lu < QELM_MAX_LUS; ++lu) {
     StatisticalCommandStatus_Info& status = record.com_status[ctl].lu[lu];
     copyCommandCounters(page, lu, record.h_command[ctl].lu[lu], status);
     status.rd_miss = page.getReadMissCount(lu);

@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
-#include <qelm/pinned_data.h>
-#include <qelm/statistics.h>
-
 #include "convert/storage/lu_page_choice.h"
 #include "unit/unit.h"
 
 namespace qelm {
-namespace {
-
-constexpr int kTableEntries = std::min(QELM_STAT_LUS, QELM_PIN_LUS);
-
-}  // namespace
 
 PageId UnifiedLus::pageOf(const Unit& unit) { return kIntegratedLuPages.of(unit.getMicro()); }
 
@@ -33,7 +25,7 @@ std::vector<int> UnifiedLus::members(int lu) const {
     const int count = std::min(table.getChildLuCount(lu), table.kChildSlots);
     for (int slot = 0; slot < count; ++slot) {
       const int number = table.getChildLuNumber(lu, slot);
-      if (inRange(number, 0, kTableEntries - 1)) numbers.push_back(number);
+      if (inRange(number, 0, QELM_MAX_LUS - 1)) numbers.push_back(number);
     }
     return numbers;
   });

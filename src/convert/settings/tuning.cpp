@@ -106,7 +106,7 @@ ConverterPtr OnlineTuningParamConverter::create(OnlineTuningParam& record) {
     fillRecord(record);
     record.dir_sweep = static_cast<unsigned char>(page.getDirSweep());
     record.dir_sweep_stop = static_cast<unsigned char>(page.getDirSweepStop());
-    for (int lu = 0; lu < QELM_TUNING_LUS; ++lu) {
+    for (int lu = 0; lu < QELM_MAX_LUS; ++lu) {
       record.lu[lu].pre_start = static_cast<unsigned char>(page.getPreStart(lu));
     }
   });
@@ -114,7 +114,7 @@ ConverterPtr OnlineTuningParamConverter::create(OnlineTuningParam& record) {
 
 Result OnlineTuningParamConverter::check(const OnlineTuningParam& record) {
   const bool valid = record.def_mode == QELM_TUNING_DEFAULT_LU
-                         ? inRange(record.def_lun, 0, QELM_TUNING_LUS - 1)
+                         ? inRange(record.def_lun, 0, QELM_MAX_LUS - 1)
                          : record.def_mode <= QELM_TUNING_DEFAULT_OTHER;
   return valid ? kSuccess : kInvalidArgument;
 }
@@ -126,7 +126,7 @@ ConverterPtr OnlineTuningParamConverter::createWriter(const OnlineTuningParam& r
     if (record.def_mode != QELM_TUNING_APPLY) return;
     page.setDirSweep(record.dir_sweep);
     page.setDirSweepStop(record.dir_sweep_stop);
-    for (int lu = 0; lu < QELM_TUNING_LUS; ++lu) page.setPreStart(lu, record.lu[lu].pre_start);
+    for (int lu = 0; lu < QELM_MAX_LUS; ++lu) page.setPreStart(lu, record.lu[lu].pre_start);
   });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <qelm/formatting.h>
+#include <qelm/logical_units.h>
 
 #include "unit/converter.h"
 
