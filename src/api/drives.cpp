@@ -1,11 +1,12 @@
 #include <qelm/drives.h>
 
-#include "api/frame.h"
+#include "api/records.h"
 #include "convert/drives/drive_check.h"
 #include "convert/drives/drive_information.h"
 #include "convert/drives/drive_requests.h"
 #include "convert/drives/drive_status.h"
 #include "convert/drives/reconstruction.h"
+#include "ops/drive_information.h"
 
 using namespace qelm;
 
@@ -31,8 +32,9 @@ KXResult KX_GetDriveStatus(const char* name, DiskDrive* drives) {
 KXResult KX_GetDriveInformationAll(const char* name, DiskDriveInformation* drives) {
   return apiCall(__func__, {name, drives}, [&] {
     if (!drives) return kInvalidArgument;
-    return readWith(name, {.since = "0408"},
-                    DiskDriveAllInfoConverter{DriveInformationList{drives, QELM_MAX_DRIVES}});
+    return readWith(
+        name, {.since = "0408"},
+        *DiskDriveAllInfoConverter::create(DriveInformationList{drives, QELM_MAX_DRIVES}));
   });
 }
 
@@ -40,26 +42,17 @@ KXResult KX_GetDriveInformation(const char* name, int port, int row, DiskDriveIn
   return apiCall(__func__, {name, port, row, drive}, [&] {
     if (!drive) return kInvalidArgument;
     return withDrive(name, {}, {row, port}, [&](Unit& unit) {
-      if (unit.getKXType() == kKX440) return getDriveInformationKX440(unit, port, row, *drive);
-      DiskDriveInformationConverter converter{port, row, *drive};
-      return unit.diagnostic(converter);
+      return getDriveInformation(unit, {row, port}, *drive);
     });
   });
 }
 
 KXResult KX_GetDiskDriveRestoration(const char* name, DiskDriveRestoration* settings) {
-  return apiCall(__func__, {name, settings}, [&] {
-    if (!settings) return kInvalidArgument;
-    return readWith(name, {}, DiskDriveRestorationConverter{*settings});
-  });
+  return getRecord<DiskDriveRestorationConverter>(__func__, name, settings);
 }
 
 KXResult KX_SetDiskDriveRestoration(const char* name, const DiskDriveRestoration* settings) {
-  return apiCall(__func__, {name, settings}, [&] {
-    if (!settings) return kInvalidArgument;
-    DiskDriveRestoration record = *settings;
-    return writeWith(name, {}, DiskDriveRestorationConverter{record});
-  });
+  return setRecord<DiskDriveRestorationConverter>(__func__, name, settings);
 }
 
 KXResult KX_DriveReconstructInformation(const char* name, int row, int port,
@@ -67,8 +60,7 @@ KXResult KX_DriveReconstructInformation(const char* name, int row, int port,
   return apiCall(__func__, {name, row, port, information}, [&] {
     if (!information) return kInvalidArgument;
     return withDrive(name, kFromKX330, {row, port}, [&](Unit& unit) {
-      ReconstructInformationConverter converter{*information, {row, port}};
-      return unit.modeSense(converter);
+      return unit.modeSense(*ReconstructInformationConverter::create(*information, {row, port}));
     });
   });
 }
@@ -77,18 +69,17 @@ KXResult KX_SetDriveMode(const char* name, int row, int port, int mode) {
   return apiCall(__func__, {name, row, port, mode}, [&] {
     if (!DriveModeConverter::isMode(mode) || !isWithinKX440Grid(row, port)) return kInvalidArgument;
     return withDrive(name, {}, {row, port}, [&](Unit& unit) {
-      DriveModeConverter converter{{row, port}, mode};
-      return unit.modeSelect(converter);
+      return unit.modeSelect(*DriveModeConverter::createWriter({row, port}, mode));
     });
   });
 }
 
 KXResult KX_SetSPinformation(const char* name, int flag, int row, int port) {
   return apiCall(__func__, {name, flag, row, port}, [&] {
-    if (!fitsField(row, 8) || !fitsField(port, 8)) return kInvalidArgument;
+    if (!fitInBytes(row, port)) return kInvalidArgument;
     return withDrive(name, kFromKX330, {row, port}, [&](Unit& unit) {
-      SPInformationConverter converter{{row, port}, (flag & 0xFF) != 0};
-      return unit.modeSelect(converter);
+      const bool spare = (flag & 0xFF) != 0;
+      return unit.modeSelect(*SPInformationConverter::createWriter({row, port}, spare));
     });
   });
 }

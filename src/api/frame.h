@@ -84,15 +84,19 @@ struct Gate {
   int controller = QELM_ANY_CONTROLLER;  // the one to check and to talk to
   Revision since;                        // older microcode gives kNotSupported
   Result refusal = kWrongModel;
+  Result (*lastCheck)(Unit&) = nullptr;
 
   Result pass(Unit& unit) const {
     if (unit.getKXType() < oldest || unit.getKXType() > newest) return refusal;
     if (Result rc = unit.initializeController(controller)) return rc;
-    return unit.getMicro().isAtLeast(since) ? kSuccess : kNotSupported;
+    if (!unit.getMicro().isAtLeast(since)) return kNotSupported;
+    return lastCheck ? lastCheck(unit) : kSuccess;
   }
 };
 
 inline constexpr Gate kBeforeKX440{.newest = kKX330};
+inline constexpr Gate kOnlyKX440{.oldest = kKX440};
+inline constexpr Gate kKX440From0602{.oldest = kKX440, .since = "0602"};  // the same as "0652"
 
 // For the functions that answer a KX220 with "not supported".
 inline constexpr Gate kFromKX330{.oldest = kKX330, .refusal = kNotSupported};
@@ -110,11 +114,11 @@ Result withInitializedUnit(const char* name, auto body) {
 }
 
 // The whole work of a function whose converter can be made before the unit is known.
-Result readWith(const char* name, const Gate& gate, auto&& converter) {
+inline Result readWith(const char* name, const Gate& gate, StructConverter& converter) {
   return withInitializedUnit(name, gate, [&](Unit& unit) { return unit.modeSense(converter); });
 }
 
-Result writeWith(const char* name, const Gate& gate, auto&& converter) {
+inline Result writeWith(const char* name, const Gate& gate, StructConverter& converter) {
   return withInitializedUnit(name, gate, [&](Unit& unit) { return unit.modeSelect(converter); });
 }
 

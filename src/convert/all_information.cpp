@@ -104,7 +104,7 @@ void ArrayAllInformationConverter::addCondition() {
   const bool first = sequence_ == Sequence::FirstCondition;
   const int ctl = getUnit().getCurrentController();
   add(UnitConditionConverter::create(record_.unit_conditions[ctl], getKXType()));
-  if (first) add(std::make_unique<OptionConverter>(record_.option));
+  if (first) add(OptionConverter::create(record_.option));
   // Kept for compatibility: before the KX440, the second controller has the last word.
   if (first || getKXType() < kKX440) {
     add(UnitInformationConverter::create(getUnit(), record_.unit_info));
@@ -113,7 +113,7 @@ void ArrayAllInformationConverter::addCondition() {
 
 void ArrayAllInformationConverter::addStorage() {
   add(DiskDriveConverter::create(record_.drive_status));
-  add(std::make_unique<DiskDriveAllInfoConverter>(record_.drive_info));
+  add(DiskDriveAllInfoConverter::create(record_.drive_info));
   add(RaidGroupConverter::create(record_.raid));
   add(LuTableConverter::create(record_.lu));
   if (isFibreMode()) {
@@ -145,7 +145,7 @@ void ArrayAllInformationConverter::addArraySettings() {
   const bool commandDevice =
       older ? hasOption(kPairOption) || getMicro().isAtLeast("055D") : getMicro().isAtLeast("0601");
 
-  add(std::make_unique<DiskDriveRestorationConverter>(record_.rest_info));
+  add(DiskDriveRestorationConverter::create(record_.rest_info));
   add(PrefetchInformationConverter::create(record_.prefetch_info));
   add(OnlineVerifyConverter::create(record_.verify));
   if (hasOption(kPasswordOption)) {
@@ -164,14 +164,14 @@ void ArrayAllInformationConverter::addArraySettings() {
 }
 
 void ArrayAllInformationConverter::addSettingsKX440() {
-  add(HostGroupOptionConverter::createReader(record_.hgopt));
-  add(PortOptionConverter::createReader(record_.portopt));
-  add(LuMappingListConverter::createReader(record_.lumap));
-  if (hasOption(kLunSecurityOption)) add(WWNInformationConverter::createReader(record_.wwn));
-  add(std::make_unique<UnitIdentifierConverter>(record_.unit_identifier));
+  add(HostGroupOptionConverter::create(record_.hgopt));
+  add(PortOptionConverter::create(record_.portopt));
+  add(LuMappingListConverter::create(record_.lumap));
+  if (hasOption(kLunSecurityOption)) add(WWNInformationConverter::create(record_.wwn));
+  add(UnitIdentifierConverter::create(record_.unit_identifier));
   if (hasOption(kLunManagementOption)) {
     add(HostGroupConverter::createHGList(record_.hg));
-    add(WWNHGInformationConverter::createReader(record_.wwnhg));
+    add(WWNHGInformationConverter::create(record_.wwnhg));
   }
   if (getMicro().isAtLeast("0602")) {
     add(OnlineSystemParamConverter::create(record_.on_sysparam));

@@ -1,5 +1,6 @@
 // Converters that serve one direction and keep no state, made from a function over their pages.
-// The records that the function refers to must outlive the converter.
+// The records that the function refers to must outlive the converter. One that needs facts of the
+// unit, such as its limits, is a class derived from StructConverter instead.
 #pragma once
 
 #include <functional>

@@ -82,7 +82,8 @@ class StructConverter : public SenseReceiver {
   std::map<size_t, Result> errors_;
 };
 
-// What a family's `create` returns: the converter for the unit's model.
+// What a family's factories return: `create` a converter for Unit::modeSense(), `createWriter` one
+// for Unit::modeSelect().
 using ConverterPtr = std::unique_ptr<StructConverter>;
 
 // The converter of exactly one page.

@@ -23,7 +23,7 @@ KXResult KX_SetTargetId(const char* name, int ctl, const TargetId* settings, int
         return kInvalidArgument;
       }
       if (!unit.isValidController(ctl)) return kInvalidController;
-      return unit.modeSelect(*TargetIdSystemConverter::create(*settings, fdBackup != 0), ctl);
+      return unit.modeSelect(*TargetIdSystemConverter::createWriter(*settings, fdBackup != 0), ctl);
     });
   });
 }

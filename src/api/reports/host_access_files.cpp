@@ -10,12 +10,6 @@
 
 using namespace qelm;
 
-namespace {
-
-constexpr Gate kKX440Alone{.oldest = kKX440};
-
-}  // namespace
-
 KXResult KX_TargetIdImport(const char* name, const char* path, TargetId* ctl0, TargetId* ctl1) {
   return apiCall(__func__, {name, path, ctl0, ctl1}, [&] {
     if (!path || !ctl0 || !ctl1) return kInvalidArgument;
@@ -54,14 +48,14 @@ KXResult KX_ConfigExport(const char* name, const char* path) {
   return apiCall(__func__, {name, path}, [&] {
     if (!path || !*path) return kInvalidArgument;
     return withInitializedUnit(
-        name, kKX440Alone, [&](Unit&) { return ConfigConstituteKX440{}.outputFile(name, path); });
+        name, kOnlyKX440, [&](Unit&) { return ConfigConstituteKX440{}.outputFile(name, path); });
   });
 }
 
 KXResult KX_ConfigImport(const char* name, const char* path) {
   return apiCall(__func__, {name, path}, [&] {
     if (!path || !*path) return kInvalidArgument;
-    return withInitializedUnit(name, kKX440Alone, [&](Unit& unit) {
+    return withInitializedUnit(name, kOnlyKX440, [&](Unit& unit) {
       return ConfigFileImportKX440{}.getConfigData(unit, path);
     });
   });

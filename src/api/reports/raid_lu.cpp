@@ -15,7 +15,7 @@ KXResult KX_RaidLuExport(const char* name, const char* path) {
 
 KXResult KX_RgLuFileOutput(const char* name, const char* path) {
   return apiCall(__func__, {name, path}, [&] {
-    return withInitializedUnit(name, {.newest = kKX330}, [&](Unit& unit) {
+    return withInitializedUnit(name, kBeforeKX440, [&](Unit& unit) {
       return path ? writeShortReport(unit, path) : kInvalidArgument;
     });
   });

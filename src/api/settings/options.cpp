@@ -9,7 +9,7 @@ using namespace qelm;
 KXResult KX_GetOption(const char* name, Option* options) {
   return apiCall(__func__, {name, options}, [&] {
     if (!options) return kInvalidArgument;
-    return readWith(name, {}, OptionConverter{OptionList{options, QELM_MAX_OPTIONS}});
+    return readWith(name, {}, *OptionConverter::create(OptionList{options, QELM_MAX_OPTIONS}));
   });
 }
 
@@ -18,7 +18,8 @@ KXResult KX_SetOptionEnabled(const char* name, int entry, int enable, int* reboo
     if (!reboot) return kInvalidArgument;
     *reboot = 0;
     if (!inRange(entry, 0, QELM_MAX_OPTIONS - 1) || !fitsField(enable, 1)) return kInvalidArgument;
-    if (Result rc = writeWith(name, kFromKX330, OptionSwitchConverter{entry, enable})) return rc;
+    const ConverterPtr converter = OptionSwitchConverter::createWriter(entry, enable);
+    if (Result rc = writeWith(name, kFromKX330, *converter)) return rc;
     *reboot = OptionSwitchConverter::needsReboot(entry);
     return kSuccess;
   });

@@ -1,23 +1,12 @@
 #include "convert/status/unit_information.h"
 
-#include <qelm/condition.h>
 #include <qelm/unit_information.h>
 
-#include "api/frame.h"
+#include "api/records.h"
 #include "convert/settings/unit_identifier.h"
 #include "convert/status/shown_size.h"
-#include "convert/status/unit_condition.h"
 
 using namespace qelm;
-
-KXResult KX_GetUnitCondition(const char* name, int ctl, UnitCondition* condition) {
-  return apiCall(__func__, {name, ctl, condition}, [&] {
-    if (!condition) return kInvalidArgument;
-    return withInitializedUnit(name, {.controller = ctl}, [&](Unit& unit) {
-      return unit.modeSense(*UnitConditionConverter::create(*condition, unit.getKXType()), ctl);
-    });
-  });
-}
 
 KXResult KX_GetUnitInformation(const char* name, UnitInformation* information) {
   return apiCall(__func__, {name, information}, [&] {
@@ -29,18 +18,11 @@ KXResult KX_GetUnitInformation(const char* name, UnitInformation* information) {
 }
 
 KXResult KX_GetUnitIdentifier(const char* name, UnitIdentifier* identifier) {
-  return apiCall(__func__, {name, identifier}, [&] {
-    if (!identifier) return kInvalidArgument;
-    return readWith(name, {.oldest = kKX440}, UnitIdentifierConverter{*identifier});
-  });
+  return getRecord<UnitIdentifierConverter>(__func__, name, identifier, kOnlyKX440);
 }
 
 KXResult KX_SetUnitIdentifier(const char* name, const UnitIdentifier* identifier) {
-  return apiCall(__func__, {name, identifier}, [&] {
-    if (!identifier) return kInvalidArgument;
-    UnitIdentifier record = *identifier;
-    return writeWith(name, {.oldest = kKX440}, UnitIdentifierConverter{record});
-  });
+  return setRecord<UnitIdentifierConverter>(__func__, name, identifier, kOnlyKX440);
 }
 
 KXResult KX_BlockToByte(int mode, uint32_t high, uint32_t low, int* unit, int* whole, int* tenths) {

@@ -3,7 +3,6 @@
 #include <qelm/formatting.h>
 
 #include "api/records.h"
-#include "api/storage/gates.h"
 #include "ops/storage/formatting.h"
 #include "ops/storage/lu_operation.h"
 
@@ -53,10 +52,7 @@ KXResult KX_LogicalUnitFormatStatusList(const char* name, LuFormatStatusList* li
 }
 
 KXResult KX_EntryFormatList(const char* name, const FormatList* list) {
-  return apiCall(__func__, {name, list}, [&] {
-    if (!list) return kInvalidArgument;
-    return writeWith(name, kKX440From0602, *FormatListConverter::create(*list));
-  });
+  return setRecord<FormatListConverter>(__func__, name, list, kKX440From0602);
 }
 
 KXResult KX_GetFormatStatusList(const char* name, FormatStatusList* list) {

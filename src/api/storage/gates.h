@@ -8,7 +8,4 @@ namespace qelm {
 // Unlike kFromKX330, it checks a KX220 before it turns it away.
 inline constexpr Gate kCheckedThenFromKX330{.since = "x5x0"};
 
-// Reallocation and format lists.
-inline constexpr Gate kKX440From0602{.oldest = kKX440, .since = "0602"};
-
 }  // namespace qelm

@@ -6,10 +6,7 @@
 using namespace qelm;
 
 KXResult KX_SetIntegrationLU(const char* name, const IntegrationLUSet* request) {
-  return apiCall(__func__, {name, request}, [&] {
-    if (!request) return kInvalidArgument;
-    return writeWith(name, kCheckedThenFromKX330, *IntegrationLuConverter::create(*request));
-  });
+  return setRecord<IntegrationLuConverter>(__func__, name, request, kCheckedThenFromKX330);
 }
 
 KXResult KX_IntegrationLUInfo(const char* name, IntegrationLUInfo* info) {

@@ -1,7 +1,6 @@
 #include <qelm/logical_units.h>
 
 #include "api/records.h"
-#include "api/storage/gates.h"
 #include "convert/storage/lu_page_choice.h"
 #include "convert/storage/reallocation.h"
 #include "ops/storage/lu_operation.h"
@@ -95,7 +94,7 @@ KXResult KX_LogicalUnitDelete(const char* name) {
 
 KXResult KX_LogicalUnitDeleteAll(const char* name) {
   return apiCall(__func__, {name}, [&] {
-    return withInitializedUnit(name, Gate{.newest = kKX330},
+    return withInitializedUnit(name, kBeforeKX440,
                                [](Unit& unit) { return operationOf(unit)->removeLUAll(); });
   });
 }

@@ -30,7 +30,7 @@ KXResult KX_SetTurboLU(const char* name, const TurboLu* turbo) {
     return withUnit(name, [&](Unit& unit) {
       if (!unit.isDual()) return kWrongMode;
       if (Result rc = kTurboGate.pass(unit)) return rc;
-      return unit.modeSelect(*TurboLuConverter::createReserve(*turbo));
+      return unit.modeSelect(*TurboLuConverter::createWriter(*turbo));
     });
   });
 }

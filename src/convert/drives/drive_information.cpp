@@ -1,13 +1,12 @@
 #include "convert/drives/drive_information.h"
 
 #include <algorithm>
-#include <array>
 
+#include "convert/one_way.h"
 #include "core/memory.h"
 #include "pages/diagnostic/drive_command.h"
 #include "pages/drives/drive_inquiry.h"
 #include "pages/drives/drive_position.h"
-#include "unit/unit.h"
 
 namespace qelm {
 namespace {
@@ -38,6 +37,7 @@ KXDriveCapacity capacityCode(uint32_t lastLBA) {
 template <int L>
 void readDrives(const DriveInquiryPage<L>& page, DriveInformationList drives) {
   constexpr int kRecordsPerRow = by<L>(10, kKX440Ports);
+  for (DiskDriveInformation& drive : drives) fillRecord(drive);
   for (int entry = 0; entry < page.getEntryCount(); ++entry) {
     const int index = page.getUnitNumber(entry) * kRecordsPerRow + page.getHDUNumber(entry);
     if (!inRange(index, 0, QELM_MAX_DRIVES - 1)) continue;
@@ -51,11 +51,9 @@ void readDrives(const DriveInquiryPage<L>& page, DriveInformationList drives) {
 
 }  // namespace
 
-Result DiskDriveAllInfoConverter::paramToStruct(const ModeParam& page) {
-  for (DiskDriveInformation& drive : drives_) fillRecord(drive);
-  visitLayout<ModeParam3E08, ModeParam3E08KX440>(page,
-                                                 [&](auto layout) { readDrives(layout, drives_); });
-  return kSuccess;
+ConverterPtr DiskDriveAllInfoConverter::create(DriveInformationList drives) {
+  return makePageReader<ModeParam3E08, ModeParam3E08KX440>(
+      kDriveInquiryPage, [drives](const auto& page) { readDrives(page, drives); });
 }
 
 // A number too wide for the request would name another drive.
@@ -75,14 +73,6 @@ Result DiskDriveInformationConverter::paramToStruct(const DiagParam& result) {
   copyText(record_.product, inquiry.getProduct());
   copyText(record_.revision, inquiry.getRevision());
   return inquiry.getBody().getLength() > 0 ? kSuccess : kProtocolError;
-}
-
-Result getDriveInformationKX440(Unit& unit, int port, int row, DiskDriveInformation& record) {
-  const auto drives = std::make_unique<std::array<DiskDriveInformation, QELM_MAX_DRIVES>>();
-  DiskDriveAllInfoConverter converter{*drives};
-  if (Result rc = unit.modeSense(converter)) return rc;
-  record = drives->at(row * kKX440Ports + port);
-  return textOf(record.vendor).empty() ? kNoDrive : kSuccess;
 }
 
 }  // namespace qelm

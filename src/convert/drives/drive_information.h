@@ -12,15 +12,8 @@ namespace qelm {
 using DriveInformationList = std::span<DiskDriveInformation, QELM_MAX_DRIVES>;
 
 // Serves every model.
-class DiskDriveAllInfoConverter final : public SingleStructConverter {
- public:
-  explicit DiskDriveAllInfoConverter(DriveInformationList drives)
-      : SingleStructConverter(kDriveInquiryPage), drives_(drives) {}
-
-  Result paramToStruct(const ModeParam& page) override;
-
- private:
-  DriveInformationList drives_;
+struct DiskDriveAllInfoConverter {
+  static ConverterPtr create(DriveInformationList drives);
 };
 
 // Asks the drive itself, through a KX220 or KX330. It leaves the capacity code alone.
@@ -37,8 +30,5 @@ class DiskDriveInformationConverter final : public DiagnosticConverter {
   int row_;
   DiskDriveInformation& record_;
 };
-
-// A KX440 is asked for all its drives instead. The position has passed ValidDriveCheck().
-Result getDriveInformationKX440(Unit& unit, int port, int row, DiskDriveInformation& record);
 
 }  // namespace qelm

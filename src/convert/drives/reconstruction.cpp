@@ -1,5 +1,6 @@
 #include "convert/drives/reconstruction.h"
 
+#include "convert/one_way.h"
 #include "pages/drives/reconstruction.h"
 #include "pages/drives/spare_drives.h"
 
@@ -44,35 +45,39 @@ DriveReconstructInformation readReconstruction(const ReconstructionPage<L>& page
 
 }  // namespace
 
-Result DiskDriveRestorationConverter::paramToStruct(const ModeParam& page) {
-  const ModeParam36 layout{page};
-  record_ = {.mode = restorationMode(layout.getDRCMode()),
-             .restoration = layout.getACBINH(),
-             .dynamic_sparing = layout.getDYNASPAE(),
-             .interval = layout.getIntervalTime(),
-             .unit_size = layout.getRecoveryUnitBlocks()};
-  return kSuccess;
+ConverterPtr DiskDriveRestorationConverter::create(DiskDriveRestoration& record) {
+  return makePageReader<ModeParam36>(kRestorationPage, [&](const ModeParam36& page) {
+    record = {.mode = restorationMode(page.getDRCMode()),
+              .restoration = page.getACBINH(),
+              .dynamic_sparing = page.getDYNASPAE(),
+              .interval = page.getIntervalTime(),
+              .unit_size = page.getRecoveryUnitBlocks()};
+  });
 }
 
-Result DiskDriveRestorationConverter::structToParam(ModeParam& page) {
-  if (!inRange(record_.mode, 0, std::ssize(kDRCModes) - 1) || !fitsField(record_.interval, 8) ||
-      !fitsField(record_.unit_size, 16)) {
-    return kInvalidArgument;
-  }
-  const ModeParam36 layout{page};
-  layout.setDRCMode(kDRCModes[record_.mode]);
-  layout.setACBINH(record_.restoration);
-  layout.setADRCINH(record_.restoration >> 1);  // both inhibit bits follow the record's one
-  layout.setDYNASPAE(record_.dynamic_sparing);
-  layout.setIntervalTime(record_.interval);
-  layout.setRecoveryUnitBlocks(record_.unit_size);
-  return kSuccess;
+ConverterPtr DiskDriveRestorationConverter::createWriter(const DiskDriveRestoration& record) {
+  return makePageWriter<ModeParam36>(kRestorationPage, [&](const ModeParam36& page) {
+    if (!inRange(record.mode, 0, std::ssize(kDRCModes) - 1) || !fitsField(record.interval, 8) ||
+        !fitsField(record.unit_size, 16)) {
+      return kInvalidArgument;
+    }
+    page.setDRCMode(kDRCModes[record.mode]);
+    page.setACBINH(record.restoration);
+    page.setADRCINH(record.restoration >> 1);  // both inhibit bits follow the record's one
+    page.setDYNASPAE(record.dynamic_sparing);
+    page.setIntervalTime(record.interval);
+    page.setRecoveryUnitBlocks(record.unit_size);
+    return kSuccess;
+  });
 }
 
-Result ReconstructInformationConverter::paramToStruct(Pages pages) {
-  record_ = visitLayout<ModeParam34, ModeParam34KX440>(
-      *pages[0], [&](auto layout) { return readReconstruction(layout, *pages[1], drive_); });
-  return kSuccess;
+ConverterPtr ReconstructInformationConverter::create(DriveReconstructInformation& record,
+                                                     DrivePosition drive) {
+  return makeReader({kReconstructionPage, kSpareDrivePage}, [&record, drive](Pages pages) {
+    record = visitLayout<ModeParam34, ModeParam34KX440>(
+        *pages[0], [&](auto layout) { return readReconstruction(layout, *pages[1], drive); });
+    return kSuccess;
+  });
 }
 
 }  // namespace qelm

@@ -8,28 +8,13 @@
 
 namespace qelm {
 
-class DiskDriveRestorationConverter final : public SingleStructConverter {
- public:
-  explicit DiskDriveRestorationConverter(DiskDriveRestoration& record)
-      : SingleStructConverter(kRestorationPage), record_(record) {}
-
-  Result paramToStruct(const ModeParam& page) override;
-  Result structToParam(ModeParam& page) override;
-
- private:
-  DiskDriveRestoration& record_;
+struct DiskDriveRestorationConverter {
+  static ConverterPtr create(DiskDriveRestoration& record);
+  static ConverterPtr createWriter(const DiskDriveRestoration& record);
 };
 
-class ReconstructInformationConverter final : public StructConverter {
- public:
-  ReconstructInformationConverter(DriveReconstructInformation& record, DrivePosition drive)
-      : StructConverter({kReconstructionPage, kSpareDrivePage}), record_(record), drive_(drive) {}
-
-  Result paramToStruct(Pages pages) override;
-
- private:
-  DriveReconstructInformation& record_;
-  DrivePosition drive_;
+struct ReconstructInformationConverter {
+  static ConverterPtr create(DriveReconstructInformation& record, DrivePosition drive);
 };
 
 }  // namespace qelm

@@ -33,7 +33,7 @@ bool hasCommonOption(const Layout& page) {
 
 }  // namespace
 
-ConverterPtr HostGroupOptionConverter::createReader(HGOption& options) {
+ConverterPtr HostGroupOptionConverter::create(HGOption& options) {
   return makePageAndOptionsReader<Layout>(
       kPortOptionPage, [&options](Layout page, ModeParam3E01 features) {
         fillRecord(options);
@@ -53,7 +53,7 @@ ConverterPtr HostGroupOptionConverter::createWriter(const HGOption& options) {
   });
 }
 
-ConverterPtr HGOptionConverter::createReader(HostGroupId id, HGOptionInfo& options) {
+ConverterPtr HGOptionConverter::create(HostGroupId id, HGOptionInfo& options) {
   return makePageReader<Layout>(kPortOptionPage, [id, &options](Layout page) {
     fillRecord(options);
     if (!id.isUsable(page.getSecurity())) return kHostGroupSecurityOff;
@@ -70,7 +70,7 @@ ConverterPtr HGOptionConverter::createWriter(HostGroupId id, const HGOptionInfo&
   });
 }
 
-ConverterPtr PortOptionConverter::createReader(PortOption& options) {
+ConverterPtr PortOptionConverter::create(PortOption& options) {
   return makePageReader<Layout>(kPortOptionPage, [&options](Layout page) {
     fillRecord(options);
     for (const auto [ctl, port] : kHostPorts) {

@@ -1,5 +1,4 @@
 // The options of host groups and host ports: sub-page 3E18 of the KX440.
-// A reader is for Unit::modeSense(), a writer for Unit::modeSelect().
 #pragma once
 
 #include <qelm/host_options.h>
@@ -14,18 +13,18 @@ inline constexpr Revision kPortCommonOptionSince = "0651/M";
 
 // Every host group. The reader's pages are 3E18 and 3E01.
 struct HostGroupOptionConverter {
-  static ConverterPtr createReader(HGOption& options);
+  static ConverterPtr create(HGOption& options);
   static ConverterPtr createWriter(const HGOption& options);
 };
 
 // One host group.
 struct HGOptionConverter {
-  static ConverterPtr createReader(HostGroupId id, HGOptionInfo& options);
+  static ConverterPtr create(HostGroupId id, HGOptionInfo& options);
   static ConverterPtr createWriter(HostGroupId id, const HGOptionInfo& options);
 };
 
 struct PortOptionConverter {
-  static ConverterPtr createReader(PortOption& options);
+  static ConverterPtr create(PortOption& options);
   static ConverterPtr createWriter(const PortOption& options);
 };
 

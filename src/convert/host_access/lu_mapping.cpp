@@ -39,7 +39,7 @@ void clearTable(const Layout& page) {
 
 }  // namespace
 
-ConverterPtr LuMappingListConverter::createReader(LuMapping& mapping) {
+ConverterPtr LuMappingListConverter::create(LuMapping& mapping) {
   return makePageAndOptionsReader<Layout>(
       kLuMappingPage, [&mapping](Layout page, ModeParam3E01 options) {
         fillRecord(mapping, kAllNotMapped);
@@ -69,8 +69,8 @@ ConverterPtr LuMappingListConverter::createWriter(const LuMapping& mapping) {
   });
 }
 
-ConverterPtr LuMappingHGListConverter::createReader(HostGroupId id, int& mappingMode,
-                                                    LuMappingHGInfo& mapping) {
+ConverterPtr LuMappingHGListConverter::create(HostGroupId id, int& mappingMode,
+                                              LuMappingHGInfo& mapping) {
   return makePageReader<Layout>(kLuMappingPage, [id, &mappingMode, &mapping](Layout page) {
     fillRecord(mapping, kAllNotMapped);
     if (!id.isUsable(page.getSecurity())) return kHostGroupSecurityOff;

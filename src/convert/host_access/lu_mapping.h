@@ -1,5 +1,4 @@
 // The logical units that each host group sees: sub-page 3E80.
-// A reader is for Unit::modeSense(), a writer for Unit::modeSelect().
 #pragma once
 
 #include <qelm/lu_mapping.h>
@@ -11,13 +10,13 @@ namespace qelm {
 
 // Every host group. The reader's pages are 3E80 and 3E01.
 struct LuMappingListConverter {
-  static ConverterPtr createReader(LuMapping& mapping);
+  static ConverterPtr create(LuMapping& mapping);
   static ConverterPtr createWriter(const LuMapping& mapping);
 };
 
 // One host group.
 struct LuMappingHGListConverter {
-  static ConverterPtr createReader(HostGroupId id, int& mappingMode, LuMappingHGInfo& mapping);
+  static ConverterPtr create(HostGroupId id, int& mappingMode, LuMappingHGInfo& mapping);
   static ConverterPtr createWriter(HostGroupId id, int ctrlFlag, const LuMappingHGInfo& mapping);
 };
 

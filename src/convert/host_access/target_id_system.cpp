@@ -80,7 +80,7 @@ ConverterPtr TargetIdSystemConverter::create(TargetId& current, TargetId& reserv
   return std::make_unique<TargetReader>(current, reserved);
 }
 
-ConverterPtr TargetIdSystemConverter::create(const TargetId& settings, bool fdBackup) {
+ConverterPtr TargetIdSystemConverter::createWriter(const TargetId& settings, bool fdBackup) {
   return std::make_unique<TargetWriter>(settings, fdBackup);
 }
 

@@ -13,7 +13,7 @@ struct TargetIdSystemConverter {
   static ConverterPtr create(TargetId& current, TargetId& reserved);
 
   // Writes the reserved set.
-  static ConverterPtr create(const TargetId& settings, bool fdBackup);
+  static ConverterPtr createWriter(const TargetId& settings, bool fdBackup);
 };
 
 }  // namespace qelm

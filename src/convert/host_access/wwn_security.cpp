@@ -137,7 +137,7 @@ Result checkHost(const WWNHostInfo& host) {
 
 }  // namespace
 
-ConverterPtr WWNInformationConverter::createReader(WWNInformation& security) {
+ConverterPtr WWNInformationConverter::create(WWNInformation& security) {
   return readerOf(security, kLunSecurityOption, &WWNInformation::lun_security_opt);
 }
 
@@ -145,7 +145,7 @@ ConverterPtr WWNInformationConverter::createWriter(const WWNInformation& securit
   return std::make_unique<PermissionWriter>(security);
 }
 
-ConverterPtr WWNHGInformationConverter::createReader(WWNHGInformation& hosts) {
+ConverterPtr WWNHGInformationConverter::create(WWNHGInformation& hosts) {
   return readerOf(hosts, kLunManagementOption, &WWNHGInformation::lun_manage);
 }
 

@@ -16,13 +16,13 @@ inline constexpr std::string_view kBlankWwn = "0000000000000000";
 
 // The hosts, and the logical units that each may reach.
 struct WWNInformationConverter {
-  static ConverterPtr createReader(WWNInformation& security);
+  static ConverterPtr create(WWNInformation& security);
   static ConverterPtr createWriter(const WWNInformation& security);
 };
 
 // The hosts, and the host group of each.
 struct WWNHGInformationConverter {
-  static ConverterPtr createReader(WWNHGInformation& hosts);
+  static ConverterPtr create(WWNHGInformation& hosts);
   static ConverterPtr createWriter(const WWNHGInformation& hosts);
 
   // Whether a text can name a registered host. Its digits are tested when the page is written.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/one_way.h"
 #include "core/modify_info.h"
 #include "pages/settings/options.h"
 
@@ -48,23 +49,23 @@ std::string convertName(const NameTable& table, const std::string& name) {
 
 }  // namespace
 
-Result OptionConverter::paramToStruct(const ModeParam& page) {
-  const ModeParam3E01 layout{page};
-  const NameTable table = createNameTable(layout);
-  for (int entry = 0; entry < ModeParam3E01::kEntries; ++entry) {
-    Option& option = options_[entry];
-    option.code = static_cast<int>(layout.getOptionCode(entry));
-    if (layout.getKXType() == kKX440) option.bundle = layout.getBundleFlag(entry);
-    option.open = layout.getOpenFlag(entry);
-    option.enable = layout.getAvailable(entry);
-    copyText(option.name, convertName(table, layout.getName(entry)));
-  }
-  return kSuccess;
+ConverterPtr OptionConverter::create(OptionList options) {
+  return makePageReader<ModeParam3E01>(kOptionPage, [options](const ModeParam3E01& page) {
+    const NameTable table = createNameTable(page);
+    for (int entry = 0; entry < ModeParam3E01::kEntries; ++entry) {
+      Option& option = options[entry];
+      option.code = static_cast<int>(page.getOptionCode(entry));
+      if (page.getKXType() == kKX440) option.bundle = page.getBundleFlag(entry);
+      option.open = page.getOpenFlag(entry);
+      option.enable = page.getAvailable(entry);
+      copyText(option.name, convertName(table, page.getName(entry)));
+    }
+  });
 }
 
-Result OptionSwitchConverter::structToParam(ModeParam& page) {
-  ModeParam3E01{page}.setEnableMode(entry_, enable_);
-  return kSuccess;
+ConverterPtr OptionSwitchConverter::createWriter(int entry, int enable) {
+  return makePageWriter<ModeParam3E01>(
+      kOptionPage, [=](const ModeParam3E01& page) { page.setEnableMode(entry, enable); });
 }
 
 }  // namespace qelm

@@ -1,30 +1,31 @@
 #include "convert/settings/unit_identifier.h"
 
+#include "convert/one_way.h"
 #include "core/memory.h"
 #include "pages/settings/unit_identifier.h"
 
 namespace qelm {
 
-Result UnitIdentifierConverter::paramToStruct(const ModeParam& page) {
-  const ModeParam3E34KX440 layout{page};
-  fillRecord(record_);
-  layout.getEquipmentID(record_.equipment_id);
-  for (int ctl = 0; ctl < kControllers; ++ctl) {
-    record_.ctl[ctl].ctrl_name_mode = layout.getCtlNameMode(ctl);
-    layout.getCtlNameFront(ctl, record_.ctl[ctl].id_front);
-    layout.getCtlNameRear(ctl, record_.ctl[ctl].id_rear);
-  }
-  return kSuccess;
+ConverterPtr UnitIdentifierConverter::create(UnitIdentifier& record) {
+  return makePageReader<ModeParam3E34>(kUnitIdentifierPage, [&](const ModeParam3E34& page) {
+    fillRecord(record);
+    page.getEquipmentID(record.equipment_id);
+    for (int ctl = 0; ctl < kControllers; ++ctl) {
+      record.ctl[ctl].ctrl_name_mode = page.getCtlNameMode(ctl);
+      page.getCtlNameFront(ctl, record.ctl[ctl].id_front);
+      page.getCtlNameRear(ctl, record.ctl[ctl].id_rear);
+    }
+  });
 }
 
-Result UnitIdentifierConverter::structToParam(ModeParam& page) {
-  const ModeParam3E34KX440 layout{page};
-  layout.setEquipmentID(record_.equipment_id);
-  for (int ctl = 0; ctl < kControllers; ++ctl) {
-    layout.setCtlNameMode(ctl, record_.ctl[ctl].ctrl_name_mode);
-    layout.setCtlNameFront(ctl, record_.ctl[ctl].id_front);
-  }
-  return kSuccess;
+ConverterPtr UnitIdentifierConverter::createWriter(const UnitIdentifier& record) {
+  return makePageWriter<ModeParam3E34>(kUnitIdentifierPage, [&](const ModeParam3E34& page) {
+    page.setEquipmentID(record.equipment_id);
+    for (int ctl = 0; ctl < kControllers; ++ctl) {
+      page.setCtlNameMode(ctl, record.ctl[ctl].ctrl_name_mode);
+      page.setCtlNameFront(ctl, record.ctl[ctl].id_front);
+    }
+  });
 }
 
 }  // namespace qelm

@@ -7,16 +7,9 @@
 
 namespace qelm {
 
-class UnitIdentifierConverter final : public SingleStructConverter {
- public:
-  explicit UnitIdentifierConverter(UnitIdentifier& record)
-      : SingleStructConverter(kUnitIdentifierPage), record_(record) {}
-
-  Result paramToStruct(const ModeParam& page) override;
-  Result structToParam(ModeParam& page) override;
-
- private:
-  UnitIdentifier& record_;
+struct UnitIdentifierConverter {
+  static ConverterPtr create(UnitIdentifier& record);
+  static ConverterPtr createWriter(const UnitIdentifier& record);
 };
 
 }  // namespace qelm

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "convert/one_way.h"
 #include "core/memory.h"
 #include "pages/status/status.h"
 #include "unit/unit.h"
@@ -125,36 +126,24 @@ void readCondition(const ModeParam33KX440& page, UnitCondition& record) {
 }
 
 template <class Layout>
-class ConditionConverter final : public SingleStructConverter {
- public:
-  explicit ConditionConverter(UnitCondition& record)
-      : SingleStructConverter(kStatusPage), record_(record) {}
-
-  Result paramToStruct(const ModeParam& page) override {
-    fillRecord(record_, QELM_PART_UNKNOWN);  // what the model lacks stays -1
-    fillRecord(record_.micro);
-    fillRecord(record_.micro_pair);
-    fillRecord(record_.serial);
-    readIdentity(Layout{page}, record_);
-    readCondition(Layout{page}, record_);
-    return kSuccess;
-  }
-
- private:
-  UnitCondition& record_;
-};
-
-using UnitConditionConverterKX220 = ConditionConverter<ModeParam33>;
-using UnitConditionConverterKX330 = ConditionConverter<ModeParam33KX330>;
-using UnitConditionConverterKX440 = ConditionConverter<ModeParam33KX440>;
+ConverterPtr readerOf(UnitCondition& record) {
+  return makePageReader<Layout>(kStatusPage, [&](const Layout& page) {
+    fillRecord(record, QELM_PART_UNKNOWN);  // what the model lacks stays -1
+    fillRecord(record.micro);
+    fillRecord(record.micro_pair);
+    fillRecord(record.serial);
+    readIdentity(page, record);
+    readCondition(page, record);
+  });
+}
 
 }  // namespace
 
 ConverterPtr UnitConditionConverter::create(UnitCondition& record, Model model) {
   switch (model) {
-    case kKX440: return std::make_unique<UnitConditionConverterKX440>(record);
-    case kKX330: return std::make_unique<UnitConditionConverterKX330>(record);
-    default: return std::make_unique<UnitConditionConverterKX220>(record);
+    case kKX440: return readerOf<ModeParam33KX440>(record);
+    case kKX330: return readerOf<ModeParam33KX330>(record);
+    default: return readerOf<ModeParam33>(record);
   }
 }
 

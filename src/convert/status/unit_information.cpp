@@ -1,5 +1,6 @@
 #include "convert/status/unit_information.h"
 
+#include "convert/one_way.h"
 #include "core/memory.h"
 #include "pages/drives/drive_configuration.h"
 #include "pages/status/status.h"
@@ -117,29 +118,15 @@ Result describeKX440(const ModeParam30KX440& drives, const ModeParam33KX440& pag
   return kSuccess;
 }
 
-class InformationConverter final : public StructConverter {
- public:
-  InformationConverter(Model model, UnitInformation& record) : model_(model), record_(record) {}
-
-  std::vector<PageId> getPages() const override {
-    if (model_ == kKX440) return {kDriveConfigurationPage, kStatusPage};
-    return {kStatusPage};
-  }
-
-  Result paramToStruct(Pages pages) override {
-    if (model_ == kKX440) return describeKX440({*pages[0]}, {*pages[1]}, record_);
-    return visitStatusPage(*pages[0], [&](auto page) { return describe(page, record_); });
-  }
-
- private:
-  Model model_;
-  UnitInformation& record_;
-};
-
 }  // namespace
 
 ConverterPtr UnitInformationConverter::create(const Unit& unit, UnitInformation& record) {
-  return std::make_unique<InformationConverter>(unit.getKXType(), record);
+  if (unit.getKXType() == kKX440) {
+    return makeReader({kDriveConfigurationPage, kStatusPage},
+                      [&](Pages pages) { return describeKX440({*pages[0]}, {*pages[1]}, record); });
+  }
+  return makePageReader<ModeParam33, ModeParam33KX330, ModeParam33KX440>(
+      kStatusPage, [&](const auto& page) { return describe(page, record); });
 }
 
 }  // namespace qelm

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "convert/one_way.h"
 #include "convert/storage/lu_page_choice.h"
 #include "core/memory.h"
 #include "pages/replies/sense.h"
@@ -65,76 +66,25 @@ class ProgressReader final : public StructConverter {
   LuFormatStatusList& list_;
 };
 
-class SingleProgressReader final : public StructConverter {
- public:
-  SingleProgressReader(int lun, int& percent)
-      : StructConverter({kFormatProgressPage, kLuTablePage}), lun_(lun), percent_(percent) {}
+Result readProgress(const ModeParam3E07KX440& progress, const ModeParam3E16KX440& table, int lun,
+                    int& percent) {
+  const int status = progress.getFormatStatus(lun);
+  percent = status == QELM_FORMAT_RUNNING ? percentOf(progress, lun) : 0;
+  if (status == QELM_FORMAT_RUNNING) return kSuccess;
+  if (!isAtRest(status)) return kLuNotFormatted;
 
-  Result paramToStruct(Pages pages) override {
-    const ModeParam3E07KX440 progress{*pages[0]};
-    const int status = progress.getFormatStatus(lun_);
-    percent_ = status == QELM_FORMAT_RUNNING ? percentOf(progress, lun_) : 0;
-    if (status == QELM_FORMAT_RUNNING) return kSuccess;
-    if (!isAtRest(status)) return kLuNotFormatted;
-
-    const int condition = ModeParam3E16KX440{*pages[1]}.getLuCondition(lun_);
-    switch (condition) {
-      case QELM_LU_UNDEFINED: return kNoSuchLu;
-      case QELM_LU_UNFORMATTED:
-      case QELM_LU_UNFORMATTED_4:
-      case QELM_LU_UNFORMATTED_5: return kSuccess;
-      default:
-        if (!isFormatted(condition)) return kLuNotFormatted;
-        percent_ = 100;
-        return kSuccess;
-    }
+  const int condition = table.getLuCondition(lun);
+  switch (condition) {
+    case QELM_LU_UNDEFINED: return kNoSuchLu;
+    case QELM_LU_UNFORMATTED:
+    case QELM_LU_UNFORMATTED_4:
+    case QELM_LU_UNFORMATTED_5: return kSuccess;
+    default:
+      if (!isFormatted(condition)) return kLuNotFormatted;
+      percent = 100;
+      return kSuccess;
   }
-
- private:
-  int lun_;
-  int& percent_;
-};
-
-class ListWriter final : public SingleStructConverter {
- public:
-  explicit ListWriter(const FormatList& list)
-      : SingleStructConverter(kFormatRequestPage), list_(list) {}
-
-  Result structToParam(ModeParam& target) override {
-    constexpr int kStartFormatting = 1;
-    const ModeParam3E37KX440 page{target};
-    page.setMode(kStartFormatting);
-    for (int lun = 0; lun < QELM_MAX_LUS; ++lun) {
-      if (list_.lu[lun] == 1) page.setFormatEntry(lun, 1);
-    }
-    return kSuccess;
-  }
-
- private:
-  const FormatList& list_;
-};
-
-class ListReader final : public SingleStructConverter {
- public:
-  explicit ListReader(FormatStatusList& list)
-      : SingleStructConverter(kFormatStatusListPage), list_(list) {}
-
-  Result paramToStruct(const ModeParam& source) override {
-    const ModeParam3E38KX440 page{source};
-    fillRecord(list_);
-    list_.mode = static_cast<unsigned char>(page.getFomatMode());
-    list_.totalpercent = page.getTotalPercent();
-    list_.resttime = static_cast<int>(page.getRestTime());
-    for (int lun = 0; lun < QELM_MAX_LUS; ++lun) {
-      list_.lu[lun].entry = static_cast<unsigned char>(page.getEntry(lun));
-      readStatus(page, lun, list_.lu[lun]);
-    }
-    return kSuccess;
-  }
-
- private:
-  FormatStatusList& list_;
-};
+}
 
 }  // namespace
 
@@ -145,15 +95,32 @@ ConverterPtr LuFormatStatusConverter::create(LuFormatStatusList& list) {
 }
 
 ConverterPtr LuFormatSingleStatusConverter::create(int lun, int& percent) {
-  return std::make_unique<SingleProgressReader>(lun, percent);
+  return makeReader({kFormatProgressPage, kLuTablePage}, [lun, &percent](Pages pages) {
+    return readProgress({*pages[0]}, {*pages[1]}, lun, percent);
+  });
 }
 
-ConverterPtr FormatListConverter::create(const FormatList& list) {
-  return std::make_unique<ListWriter>(list);
+ConverterPtr FormatListConverter::createWriter(const FormatList& list) {
+  return makePageWriter<ModeParam3E37>(kFormatRequestPage, [&](const ModeParam3E37& page) {
+    constexpr int kStartFormatting = 1;
+    page.setMode(kStartFormatting);
+    for (int lun = 0; lun < QELM_MAX_LUS; ++lun) {
+      if (list.lu[lun] == 1) page.setFormatEntry(lun, 1);
+    }
+  });
 }
 
 ConverterPtr FormatStatusListConverter::create(FormatStatusList& list) {
-  return std::make_unique<ListReader>(list);
+  return makePageReader<ModeParam3E38>(kFormatStatusListPage, [&](const ModeParam3E38& page) {
+    fillRecord(list);
+    list.mode = static_cast<unsigned char>(page.getFomatMode());
+    list.totalpercent = page.getTotalPercent();
+    list.resttime = static_cast<int>(page.getRestTime());
+    for (int lun = 0; lun < QELM_MAX_LUS; ++lun) {
+      list.lu[lun].entry = static_cast<unsigned char>(page.getEntry(lun));
+      readStatus(page, lun, list.lu[lun]);
+    }
+  });
 }
 
 }  // namespace qelm

@@ -28,7 +28,7 @@ struct LuFormatSingleStatusConverter {
 
 // KX440: writes sub-page 0x37.
 struct FormatListConverter {
-  static ConverterPtr create(const FormatList& list);
+  static ConverterPtr createWriter(const FormatList& list);
 };
 
 // KX440: reads sub-page 0x38.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "convert/one_way.h"
 #include "convert/storage/lu_page_choice.h"
 #include "core/memory.h"
 #include "pages/settings/options.h"
@@ -69,31 +70,21 @@ class TableReader final : public StructConverter {
   IntegrationLUInfo& info_;
 };
 
-class RequestWriter final : public SingleStructConverter {
- public:
-  explicit RequestWriter(const IntegrationLUSet& request)
-      : SingleStructConverter(kIntegrationRequestPage), request_(request) {}
-
-  Result structToParam(ModeParam& target) override {
-    for (const int lun : {request_.parent_lun, request_.child_lun}) {
-      if (!fitsFieldOrIsNone(lun, luNumberBits(getKXType()))) return kInvalidArgument;
-    }
-    visitLayout<ModeParam3E22, ModeParam3E22KX440>(target, [&](auto page) {
-      page.setUniteSeparate(request_.operation);
-      page.setParentLUN(request_.parent_lun);
-      page.setChildLUN(request_.child_lun);
-    });
-    return kSuccess;
+Result writeRequest(const auto& page, const IntegrationLUSet& request) {
+  for (const int lun : {request.parent_lun, request.child_lun}) {
+    if (!fitsFieldOrIsNone(lun, luNumberBits(page.getKXType()))) return kInvalidArgument;
   }
-
- private:
-  IntegrationLUSet request_;
-};
+  page.setUniteSeparate(request.operation);
+  page.setParentLUN(request.parent_lun);
+  page.setChildLUN(request.child_lun);
+  return kSuccess;
+}
 
 }  // namespace
 
-ConverterPtr IntegrationLuConverter::create(const IntegrationLUSet& request) {
-  return std::make_unique<RequestWriter>(request);
+ConverterPtr IntegrationLuConverter::createWriter(const IntegrationLUSet& request) {
+  return makePageWriter<ModeParam3E22, ModeParam3E22KX440>(
+      kIntegrationRequestPage, [&](const auto& page) { return writeRequest(page, request); });
 }
 
 ConverterPtr IntegrationLuInfoConverter::create(IntegrationLUInfo& info) {

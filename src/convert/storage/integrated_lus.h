@@ -9,7 +9,7 @@ namespace qelm {
 
 // Writes sub-page 0x22.
 struct IntegrationLuConverter {
-  static ConverterPtr create(const IntegrationLUSet& request);
+  static ConverterPtr createWriter(const IntegrationLUSet& request);
 };
 
 // Reads the option page, then sub-page 0x23 (0x32 in 128-LU mode, 0x82 on a KX440).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "convert/one_way.h"
 #include "convert/storage/lu_page_choice.h"
 #include "core/memory.h"
 #include "pages/settings/options.h"
@@ -54,39 +55,13 @@ class CouplingReader final : public StructConverter {
   CouplingInfo& info_;
 };
 
-class MirrorReader final : public StructConverter {
- public:
-  explicit MirrorReader(PairInfo& info)
-      : StructConverter({kOptionPage, kMirrorPairPage}), info_(info) {}
-
-  Result paramToStruct(Pages pages) override {
-    const ModeParam3E3CKX440 table{*pages[1]};
-    fillRecord(info_);
-    for (PairLUInfo& primary : info_.lu) {
-      std::ranges::fill(primary.m_info, MirrorLUInfo{.lun = kNoMirror});
-    }
-    info_.option = ModeParam3E01{*pages[0]}.getOptionAvailable(kMirrorOption);
-    info_.pair_count = table.getPairCount();
-    if (info_.pair_count == 0) return kSuccess;
-
-    info_.mirror_enable_count = std::min(table.getMirrorMaxCount(), QELM_MAX_MIRRORS);
-    for (int lun = 0, listed = 0; lun < QELM_MAX_LUS && listed < QELM_MAX_PRIMARIES; ++lun) {
-      if (isPrimary(table, lun)) readMirrors(table, lun, info_.lu[listed++]);
-    }
-    return kSuccess;
+void readMirrors(const ModeParam3E3C& table, int lun, int slots, PairLUInfo& primary) {
+  primary.primary_lu = lun;
+  for (int slot = 0; slot < slots; ++slot) {
+    const int mirror = table.getMirrorLU(lun, slot);
+    if (mirror != kNoMirror) primary.m_info[slot] = {mirror, table.getPairInformation(mirror)};
   }
-
- private:
-  void readMirrors(const ModeParam3E3CKX440& table, int lun, PairLUInfo& primary) const {
-    primary.primary_lu = lun;
-    for (int slot = 0; slot < info_.mirror_enable_count; ++slot) {
-      const int mirror = table.getMirrorLU(lun, slot);
-      if (mirror != kNoMirror) primary.m_info[slot] = {mirror, table.getPairInformation(mirror)};
-    }
-  }
-
-  PairInfo& info_;
-};
+}
 
 }  // namespace
 
@@ -95,7 +70,23 @@ ConverterPtr CouplingInformationConverter::create(CouplingInfo& info) {
 }
 
 ConverterPtr PairLuInformationConverter::create(PairInfo& info) {
-  return std::make_unique<MirrorReader>(info);
+  return makeReader({kOptionPage, kMirrorPairPage}, [&](Pages pages) {
+    const ModeParam3E3C table{*pages[1]};
+    fillRecord(info);
+    for (PairLUInfo& primary : info.lu) {
+      std::ranges::fill(primary.m_info, MirrorLUInfo{.lun = kNoMirror});
+    }
+    info.option = ModeParam3E01{*pages[0]}.getOptionAvailable(kMirrorOption);
+    info.pair_count = table.getPairCount();
+    if (info.pair_count == 0) return kSuccess;
+
+    info.mirror_enable_count = std::min(table.getMirrorMaxCount(), QELM_MAX_MIRRORS);
+    for (int lun = 0, listed = 0; lun < QELM_MAX_LUS && listed < QELM_MAX_PRIMARIES; ++lun) {
+      if (!isPrimary(table, lun)) continue;
+      readMirrors(table, lun, info.mirror_enable_count, info.lu[listed++]);
+    }
+    return kSuccess;
+  });
 }
 
 }  // namespace qelm

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "convert/one_way.h"
 #include "convert/storage/lu_page_choice.h"
 #include "pages/storage/raid_groups.h"
 #include "unit/unit.h"
@@ -18,10 +19,6 @@ struct CapacityClass {
 
 constexpr CapacityClass kCapacityClasses[] = {
     {0x010602D7, 1}, {0x0214B012, 2}, {0x0429B9E4, 4}, {0x08593DB7, 8}};
-
-auto visitGroups(const ModeParam& page, auto visit) {
-  return visitLayout<ModeParam3A, ModeParam3AKX440>(page, visit);
-}
 
 void readCapacities(const ModeParam3A& page, int number, RaidGroup& group) {
   group.lastLBASet = page.getLastLBASet(number);
@@ -55,23 +52,6 @@ RaidGroup readGroup(const auto& page, int number) {
   readCapacities(page, number, group);
   return group;
 }
-
-class ListReader final : public SingleStructConverter {
- public:
-  explicit ListReader(RaidGroupList groups)
-      : SingleStructConverter(kRaidGroupPage), groups_(groups) {}
-
-  Result paramToStruct(const ModeParam& source) override {
-    std::ranges::fill(groups_, RaidGroup{});
-    visitGroups(source, [&](auto page) {
-      for (int i = 0; i < page.getRaidNum(); ++i) groups_[i] = readGroup(page, i);
-    });
-    return kSuccess;
-  }
-
- private:
-  RaidGroupList groups_;
-};
 
 // Turns the page as it was read into a request.
 template <class Layout>
@@ -162,7 +142,9 @@ class RequestWriter final : public SingleStructConverter {
   explicit RequestWriter(Edit edit) : SingleStructConverter(kRaidGroupPage), edit_(edit) {}
 
   Result structToParam(ModeParam& target) override {
-    return visitGroups(target, [&](auto page) { return edit_(Request{page, getDeviceType()}); });
+    return visitLayout<ModeParam3A, ModeParam3AKX440>(target, [&](auto page) {
+      return edit_(Request{page, getDeviceType()});
+    });
   }
 
  private:
@@ -180,7 +162,10 @@ Result rgParamCheck(const RaidGroup& group) {
 }
 
 ConverterPtr RaidGroupConverter::create(RaidGroupList groups) {
-  return std::make_unique<ListReader>(groups);
+  return makePageReader<ModeParam3A, ModeParam3AKX440>(kRaidGroupPage, [groups](const auto& page) {
+    std::ranges::fill(groups, RaidGroup{});
+    for (int i = 0; i < page.getRaidNum(); ++i) groups[i] = readGroup(page, i);
+  });
 }
 
 ConverterPtr RaidGroupConverter::createAdd(const RaidGroup& group) {

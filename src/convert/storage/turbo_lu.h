@@ -12,7 +12,7 @@ struct TurboLuConverter {
   static ConverterPtr create(TurboLu& turbo);
 
   // Writes the reservations; the current values are the array's.
-  static ConverterPtr createReserve(const TurboLu& turbo);
+  static ConverterPtr createWriter(const TurboLu& turbo);
 };
 
 }  // namespace qelm

@@ -119,8 +119,7 @@ Result ConfigFileImportKX440::getConfigData(Unit& unit, const char* path) {
   initializeStruct();
   if (Result rc = config_->readFeatures(unit)) return rc;
   // Port options that the file leaves out keep their values.
-  if (Result rc = unit.modeSense(*PortOptionConverter::createReader(config_->portOption)))
-    return rc;
+  if (Result rc = unit.modeSense(*PortOptionConverter::create(config_->portOption))) return rc;
 
   if (Result rc = reader_.open(path)) return rc;
   if (!reader_.takeHeader(kTitle, kKX440)) return kImportHeading;

@@ -54,8 +54,7 @@ Result replaceHostGroups(Unit& unit, const HGList& groups) {
 
 Result HostConfiguration::readFeatures(Unit& unit) {
   std::vector<Option> options(QELM_MAX_OPTIONS);
-  OptionConverter converter{OptionList{options}};
-  if (Result rc = unit.modeSense(converter)) return rc;
+  if (Result rc = unit.modeSense(*OptionConverter::create(OptionList{options}))) return rc;
 
   micro = unit.getMicro();
   ctlCount = unit.isDual() ? 2 : 1;
@@ -69,16 +68,15 @@ Result HostConfiguration::readRecords(Unit& unit) {
   if (lunManagement) {
     if (Result rc = unit.modeSense(*HostGroupConverter::createHGList(hgList))) return rc;
   }
-  PortOptionFileConverterKX440 options{PortOptionConverter::createReader(portOption),
-                                       HostGroupOptionConverter::createReader(hgOption)};
+  PortOptionFileConverterKX440 options{PortOptionConverter::create(portOption),
+                                       HostGroupOptionConverter::create(hgOption)};
   if (Result rc = unit.modeSense(options)) return rc;
-  if (Result rc = unit.modeSense(*LuMappingListConverter::createReader(luMapping))) return rc;
+  if (Result rc = unit.modeSense(*LuMappingListConverter::create(luMapping))) return rc;
   if (lunSecurity) {
-    if (Result rc = unit.modeSense(*WWNInformationConverter::createReader(wwnInformation)))
-      return rc;
+    if (Result rc = unit.modeSense(*WWNInformationConverter::create(wwnInformation))) return rc;
   }
   if (!lunManagement) return kSuccess;
-  return unit.modeSense(*WWNHGInformationConverter::createReader(wwnHgInformation));
+  return unit.modeSense(*WWNHGInformationConverter::create(wwnHgInformation));
 }
 
 Result HostConfiguration::writeRecords(Unit& unit) const {

@@ -141,8 +141,7 @@ class Report final : public ConstituteOutput {
 
   Result outputDriveInformation() {
     if (Result rc = unit().modeSense(*DiskDriveConverter::create(drives_))) return rc;
-    DiskDriveAllInfoConverter identities{driveInfo_};
-    if (Result rc = unit().modeSense(identities)) return rc;
+    if (Result rc = unit().modeSense(*DiskDriveAllInfoConverter::create(driveInfo_))) return rc;
     if (model_ == kKX220) {
       if (!unit().getMicro().isAtLeast("0408")) return kSuccess;
       const auto converter = WizardParamConverter::create(wizardParam_, WizardMode::Read);
