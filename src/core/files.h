@@ -22,6 +22,8 @@ File openStream(const std::string& path, std::string_view mode);
 // The same, trying the file's name in lower case next: distribution disks come both ways.
 File cfopen(const std::string& path, std::string_view mode);
 
+inline bool canOpen(const std::string& path) { return openStream(path, "r") != nullptr; }
+
 // An output file. A failed write is remembered, so a writer may check fileClose() alone.
 class FileCreate {
  public:

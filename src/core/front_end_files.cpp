@@ -8,8 +8,6 @@
 
 namespace qelm {
 
-bool canOpen(const std::string& path) { return openStream(path, "r") != nullptr; }
-
 Result checkMarker(std::string_view file, Result missing) {
   const auto path = createFullName(file);
   if (!path) return path.error();

@@ -8,8 +8,6 @@
 
 namespace qelm {
 
-bool canOpen(const std::string& path);
-
 // A marker counts by being there; kNoRoot, or `missing`.
 Result checkMarker(std::string_view file, Result missing);
 

@@ -23,6 +23,9 @@ constexpr const char* textOrEmpty(const char* text) { return text ? text : ""; }
 // Stores as much of a text as fits before the field's last byte, and fills the rest with NUL.
 void copyText(std::span<char> field, std::string_view text);
 
+// For a buffer whose size only the caller knows: nothing is written behind the text's NUL.
+inline void putText(char* out, std::string_view text) { copyText({out, text.size() + 1}, text); }
+
 // printf into a string. Not for floating-point numbers, which would follow the process's locale.
 [[gnu::format(printf, 1, 2)]] std::string formatText(const char* format, ...);
 

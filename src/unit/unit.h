@@ -45,6 +45,7 @@ class Unit final : public LinkTarget {
   Model getKXType() const override { return static_cast<Model>(record_.kx_type); }
   int getConfigure() const { return record_.unit_conf; }
   bool isDual() const { return getConfigure() == QELM_DUAL; }
+  int getControllerCount() const { return isDual() ? kControllers : 1; }
   int getAlert() const { return record_.alert; }
 
   // What a check of the controller has found out; until then, what the model suggests.

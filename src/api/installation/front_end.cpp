@@ -3,6 +3,7 @@
 #include <qelm/front_end.h>
 
 #include "api/frame.h"
+#include "core/files.h"
 #include "core/front_end_files.h"
 #include "core/installation.h"
 #include "core/message_catalogue.h"
@@ -10,13 +11,6 @@
 #include "core/numbers.h"
 
 using namespace qelm;
-
-namespace {
-
-// For a buffer whose size only the caller knows: nothing is written behind the text's NUL.
-void putText(char* out, std::string_view text) { copyText({out, text.size() + 1}, text); }
-
-}  // namespace
 
 KXResult KX_GetMessageText(int language, KXResult code, char* text) {
   return guarded([&] {

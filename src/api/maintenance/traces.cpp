@@ -66,7 +66,7 @@ KXResult KX_GetTraceText(const char* name, int area, int kind, int ctl, char* te
       if (unit.getKXType() == kKX330) return kNotSupported;
       if (!text) return kInvalidArgument;
       const auto decoded = getTraceText(unit, {area, kind, ctl});
-      if (decoded) copyText({text, decoded->size() + 1}, *decoded);
+      if (decoded) putText(text, *decoded);
       return decoded.error();
     });
   });

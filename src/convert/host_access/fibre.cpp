@@ -1,5 +1,6 @@
 #include "convert/host_access/fibre.h"
 
+#include "convert/host_access/security_bitmap.h"
 #include "convert/one_way.h"
 #include "core/memory.h"
 #include "core/ports.h"
@@ -165,20 +166,13 @@ class Port {
   }
 
   bool writeHost(int i, const FibreInformationPermission& host, int maxLU) const {
-    if (!checkSecurityBitmap(host.lun_security_bitmap, maxLU)) return false;
+    constexpr size_t kCheckedBytes = 16;  // only the first 128 logical units are looked at
+    const ByteSpan checked = ByteSpan{host.lun_security_bitmap}.first(kCheckedBytes);
+    if (!checkSecurityBitmap(checked, maxLU)) return false;
     page_.setSecurityBitmap(ctl_, port_, i, host.lun_security_bitmap);
     return allTaken(page_.setSecurityNode(ctl_, port_, i, host.node_name),
                     page_.setSecurityPort(ctl_, port_, i, host.port_name),
                     page_.setSecurityPortAddress(ctl_, port_, i, host.n_port_id));
-  }
-
-  // Whether a bitmap names no logical unit that the array lacks. Only the first 128 are looked at.
-  static bool checkSecurityBitmap(ByteSpan bitmap, int maxLU) {
-    constexpr int kCheckedBytes = 16;
-    for (int i = maxLU / 8; i < kCheckedBytes; ++i) {
-      if (bitmap[i] != 0) return false;
-    }
-    return true;
   }
 
   const Layout& page_;

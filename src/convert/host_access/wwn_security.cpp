@@ -1,9 +1,8 @@
 #include "convert/host_access/wwn_security.h"
 
-#include <algorithm>
-
 #include "convert/host_access/addresses.h"
 #include "convert/host_access/host_groups.h"
+#include "convert/host_access/security_bitmap.h"
 #include "convert/one_way.h"
 #include "core/memory.h"
 #include "core/text.h"
@@ -20,7 +19,6 @@ static_assert(Layout::kHostSlots == QELM_PORT_HOSTS);
 constexpr WWNHostInfo kBlankHost{"0000000000000000", "0000000000000000", 0, 0, ""};
 
 constexpr bool isHostCount(int count) { return inRange(count, 0, QELM_PORT_HOSTS); }
-constexpr bool hasGroup(const WWNHostInfo& host) { return testBit(host.hostflag, 0); }
 
 // What the two views share: a Host is a WWNPermInfo or a WWNHostInfo.
 template <class Host>
@@ -48,12 +46,6 @@ void getPort(const Layout& page, HostPort at, WWNPortInfo& record) {
   }
 }
 
-// A host can be granted only logical units that the array can have.
-Result checkSecurityBitmap(ByteSpan bitmap, int maxLU) {
-  const ByteSpan beyond = bitmap.subspan(std::min(static_cast<size_t>(maxLU / 8), bitmap.size()));
-  return std::ranges::all_of(beyond, std::logical_not{}) ? kSuccess : kInvalidArgument;
-}
-
 Result putPort(const Layout& page, HostPort at, const WWNPortInfo& record, int maxLU) {
   const auto [ctl, port] = at;
   if (!isHostCount(record.permission_count)) return kInvalidArgument;
@@ -63,7 +55,7 @@ Result putPort(const Layout& page, HostPort at, const WWNPortInfo& record, int m
   for (int slot = 0; slot < QELM_PORT_HOSTS; ++slot) {
     const WWNPermInfo& host = record.permission[slot];
     if (Result rc = putNames(page, at, slot, host)) return rc;
-    if (Result rc = checkSecurityBitmap(host.lun_security_bitmap, maxLU)) return rc;
+    if (!checkSecurityBitmap(host.lun_security_bitmap, maxLU)) return kInvalidArgument;
     page.setSecurityBitmap(ctl, port, slot, host.lun_security_bitmap);
   }
   return kSuccess;

@@ -7,12 +7,15 @@
 
 #include <qelm/wwn_security.h>
 
+#include "core/numbers.h"
 #include "unit/converter.h"
 
 namespace qelm {
 
 // The world-wide name of an unused entry.
 inline constexpr std::string_view kBlankWwn = "0000000000000000";
+
+constexpr bool hasGroup(const WWNHostInfo& host) { return testBit(host.hostflag, 0); }
 
 // The hosts, and the logical units that each may reach.
 struct WWNInformationConverter {

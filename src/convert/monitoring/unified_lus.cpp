@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <qelm/base.h>
+
 #include "convert/storage/lu_page_choice.h"
+#include "pages/storage/integrated_lus.h"
 #include "unit/unit.h"
 
 namespace qelm {
@@ -10,13 +13,11 @@ namespace qelm {
 PageId UnifiedLus::pageOf(const Unit& unit) { return kIntegratedLuPages.of(unit.getMicro()); }
 
 bool UnifiedLus::isMember(int lu) const {
-  return visitIntegratedLus(page_,
-                            [&](const auto& table) { return table.getLuUniteInfo(lu) == 1; });
+  return visitIntegratedLus(page_, [&](const auto& table) { return table.isMember(lu); });
 }
 
 bool UnifiedLus::isParent(int lu) const {
-  return visitIntegratedLus(page_,
-                            [&](const auto& table) { return table.getParentChildInfo(lu) == 0; });
+  return visitIntegratedLus(page_, [&](const auto& table) { return table.isParent(lu); });
 }
 
 std::vector<int> UnifiedLus::members(int lu) const {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "pages/storage/integrated_lus.h"
 #include "unit/converter.h"
 
 namespace qelm {

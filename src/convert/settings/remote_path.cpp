@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kPartner = 0;  // an array has no other
 
-bool hasRemoteVerify(const ModeParam3E01& options) {
-  return options.getOptionAvailable(kRemoteVerifyOption) ||
-         (options.getKXType() != kKX440 && options.getOptionAvailable(kRemoteVerifyOptionKX330));
-}
-
 template <class Layout>
 void readLink(const Layout& page, ZelkSrcInfo& record) {
   ZelkSrcArrayUnit& partner = record.arrayunit[kPartner];
@@ -72,7 +67,7 @@ ConverterPtr makeRequest(auto write) {
 ConverterPtr ReferZelkConverter::create(ZelkSrcInfo& record) {
   return makeReader({kOptionPage, kRemotePathPage}, [&](Pages pages) {
     fillRecord(record);
-    if (!hasRemoteVerify(ModeParam3E01{*pages[0]})) return kSuccess;
+    if (!ModeParam3E01{*pages[0]}.hasRemoteVerify()) return kSuccess;
     record.zelksrc_option = 1;
     visitLayout<ModeParam3E25, ModeParam3E25KX440>(
         *pages[1], [&](const auto& page) { readLink(page, record); });

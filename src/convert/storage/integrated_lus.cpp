@@ -58,8 +58,8 @@ class TableReader final : public StructConverter {
  private:
   void readTable(const auto& table) {
     for (int lun = 0; lun < getMaxLU(); ++lun) {
-      if (table.getLuUniteInfo(lun) != 1) continue;
-      if (table.getParentChildInfo(lun) == 0) {
+      if (!table.isMember(lun)) continue;
+      if (table.isParent(lun)) {
         readParent(table, lun, info_.unite_info[lun]);
       } else {
         info_.unite_info[lun].unite_info = QELM_UNITE_CHILD;

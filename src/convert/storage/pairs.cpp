@@ -13,11 +13,9 @@ namespace {
 
 constexpr int kNoMirror = -1;
 
-// Three options bring copy pairs with them; the KX440 does not know the second.
+// Remote verification brings copy pairs with it.
 bool hasPairOption(ModeParam3E01 options) {
-  return options.getOptionAvailable(kPairOption) ||
-         (options.getKXType() != kKX440 && options.getOptionAvailable(kRemoteVerifyOptionKX330)) ||
-         options.getOptionAvailable(kRemoteVerifyOption);
+  return options.getOptionAvailable(kPairOption) || options.hasRemoteVerify();
 }
 
 bool isPrimary(const auto& table, int lun) {

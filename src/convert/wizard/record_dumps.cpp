@@ -5,14 +5,10 @@
 #include <span>
 
 #include "core/text.h"
+#include "core/word_table.h"
 
 namespace qelm {
 namespace {
-
-struct Word {
-  int value;
-  const char* text;
-};
 
 constexpr Word kBoards[] = {{0, "NONE"}, {1, "SINGLE"}, {2, "DIFFERENTIAL"}, {3, "ULTRA2"}};
 constexpr Word kRates[] = {{0, "STANDARD"}, {255, "ASYNC"}, {50, "5MB"},  {25, "10MB"},
@@ -20,10 +16,7 @@ constexpr Word kRates[] = {{0, "STANDARD"}, {255, "ASYNC"}, {50, "5MB"},  {25, "
 constexpr Word kTargetModes[] = {
     {QELM_TARGET_SINGLE, "SINGLE"}, {QELM_TARGET_MAPPING, "MAPPING"}, {QELM_TARGET_MULTI, "MULTI"}};
 
-const char* wordFor(std::span<const Word> words, int value) {
-  const auto word = std::ranges::find(words, value, &Word::value);
-  return word == words.end() ? "UNKNOWN" : word->text;
-}
+const char* nameOf(Words words, int code) { return wordFor(words, code, "UNKNOWN"); }
 
 // A record's text, which may lack its NUL.
 std::string terminated(std::span<const char> field) { return std::string{textOf(field)}; }
@@ -161,14 +154,14 @@ const WZSyncControl* printWZSyncControl(const WZSyncControl* sync) {
   std::puts("port: type, rate");
   for (int port = 0; port < QELM_WZ_PORTS; ++port) {
     const auto [board, rate] = sync->port_val[port];
-    std::printf("%d: %s, %s\n", port, wordFor(kBoards, board), wordFor(kRates, rate));
+    std::printf("%d: %s, %s\n", port, nameOf(kBoards, board), nameOf(kRates, rate));
   }
   return sync;
 }
 
 const TargetId* printTID(const TargetId* targets) {
   std::puts("=============TargetId===========");
-  std::printf("mode: %s\n", wordFor(kTargetModes, targets->target_id_mode));
+  std::printf("mode: %s\n", nameOf(kTargetModes, targets->target_id_mode));
   char letter = 'A';
   for (const TargetConfig& config : targets->target_config) {
     switch (targets->target_id_mode) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "convert/host_access/wwn_security.h"
 #include "core/text.h"
 #include "files/host_access/lu_list.h"
 
@@ -126,7 +127,7 @@ void ConfigConstituteKX440::outputHGSecurity(const WWNHGPortInfo& port) {
   for (const WWNHostInfo& host : registered(port.wwn, port.wwn_count)) {
     putLine(3, kHostNames, namesOf(host));
     putLine(4, kNickname, quoted(host.wname));
-    putLine(4, kGroupNumber, testBit(host.hostflag, 0) ? std::to_string(host.hg_number) : kNoGroup);
+    putLine(4, kGroupNumber, hasGroup(host) ? std::to_string(host.hg_number) : kNoGroup);
   }
   putHeading(2, kHostListEnd);
   putEmptyLine();

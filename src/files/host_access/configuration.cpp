@@ -57,7 +57,7 @@ Result HostConfiguration::readFeatures(Unit& unit) {
   if (Result rc = unit.modeSense(*OptionConverter::create(OptionList{options}))) return rc;
 
   micro = unit.getMicro();
-  ctlCount = unit.isDual() ? 2 : 1;
+  ctlCount = unit.getControllerCount();
   portCount = unit.getMaxPort();
   lunSecurity = options[kLunSecurityOption - 1].enable == 1;
   lunManagement = options[kLunManagementOption - 1].enable == 1;

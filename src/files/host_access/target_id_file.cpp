@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/words.h"
+#include "files/target_modes.h"
 #include "link/link_target.h"
 
 namespace qelm {
@@ -17,19 +18,12 @@ constexpr std::string_view kTitle = "Information file for Target ID configuratio
 constexpr size_t kLongestLine = 99;
 constexpr size_t kHeadingWords = 5;
 constexpr int kNoMode = 255;
-
-struct TargetMode {
-  std::string_view key;
-  int mode;
-  size_t numbers;  // behind the target ID of a data line
-};
-
-constexpr TargetMode kModes[] = {
-    {"S-TID,M-LUN", QELM_TARGET_SINGLE, 0},
-    {"M-TID,S-LUN", QELM_TARGET_MULTI, 1},
-    {"M-TID,M-LUN", QELM_TARGET_MAPPING, 2},
-};
 constexpr size_t kMostNumbers = 2;
+
+// How many numbers follow the target ID on a data line.
+size_t numberCountOf(int mode) {
+  return mode == QELM_TARGET_SINGLE ? 0 : mode == QELM_TARGET_MULTI ? 1 : kMostNumbers;
+}
 
 // The next line that is not empty, without its newline; `atEnd` behind the last.
 Outcome<std::string> nextLine(const File& file, Result atEnd = kInvalidFile) {
@@ -56,12 +50,12 @@ Outcome<int> readMode(const File& file) {
     std::string_view rest = *line;
     const std::string_view key = takeWord(rest);
     if (key.empty()) continue;
-    const auto* row = std::ranges::find(kModes, key, &TargetMode::key);
+    const auto named = codeFor(kTargetModeKeys, key);
     skipWhiteSpace(rest);
-    if (row == std::end(kModes) || !takePrefix(rest, ":")) return kInvalidFile;
+    if (!named || !takePrefix(rest, ":")) return kInvalidFile;
     const std::vector<std::string_view> value = wordsOf(rest);
     if (value.size() != 1) return kInvalidFile;
-    if (value[0] == "YES") mode = row->mode;
+    if (value[0] == "YES") mode = static_cast<int>(*named);
   }
 }
 
@@ -119,8 +113,7 @@ Result TargetIdFileConverter::applyLine(std::string_view line, int mode) const {
 
   const std::vector<int> numbers = numbersIn(line);
   const auto isLu = [&](int number) { return inRange(number, 0, maxLU_ - 1); };
-  if (numbers.size() != std::ranges::find(kModes, mode, &TargetMode::mode)->numbers ||
-      !std::ranges::all_of(numbers, isLu)) {
+  if (numbers.size() != numberCountOf(mode) || !std::ranges::all_of(numbers, isLu)) {
     return kInvalidFile;
   }
 

@@ -5,6 +5,8 @@
 #include "convert/drives/drive_information.h"
 #include "convert/drives/drive_status.h"
 #include "convert/settings/remote_path.h"
+#include "convert/status/shown_size.h"
+#include "convert/storage/lu_page_choice.h"
 #include "convert/wizard/wizard_param.h"
 #include "files/raid_lu/format.h"
 #include "files/raid_lu/hardware_sections.h"
@@ -16,10 +18,7 @@ namespace {
 using namespace raid_lu;
 
 std::string sizeText(uint32_t blocks) {
-  int unit = 0;
-  int whole = 0;
-  int tenths = 0;
-  KX_BlockToByte(QELM_FITTING_UNIT, 0, blocks, &unit, &whole, &tenths);
+  const auto [unit, whole, tenths] = shownSizeOf(blocks, QELM_FITTING_UNIT);
   return formatText("%7d.%d %s", whole, tenths, unit == QELM_MEGABYTES ? "MB" : "GB");
 }
 
@@ -112,7 +111,7 @@ class Report final : public ConstituteOutput {
   Result outputLUInformation() {
     const Outcome<int> leading = lists_.readLus(unit());
     if (!leading) return leading.error();
-    const bool allowsGaps = unit().getMicro().isAtLeast("0509");
+    const bool allowsGaps = unit().getMicro().isAtLeast(kFreeLuNumbersSince);
 
     file().printFormat("%s\n%s\n", kLuSection, formatOf(model_).luColumns);
     int behindLast = 0;

@@ -54,11 +54,7 @@ class Fields {
     return take(rest_.find_first_of(kWhiteSpace));
   }
 
-  std::vector<std::string_view> remainingWords() {
-    std::vector<std::string_view> words;
-    for (skipSpace(); !rest_.empty(); skipSpace()) words.push_back(word());
-    return words;
-  }
+  std::vector<std::string_view> remainingWords() { return wordsOf(take(rest_.size())); }
 
  private:
   std::string_view take(size_t length) {

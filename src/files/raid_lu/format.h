@@ -1,15 +1,11 @@
 // What the writer and the reader of the configuration report agree on, model by model.
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
 #include <qelm/unit_information.h>
 
+#include "core/word_table.h"
 #include "unit/unit.h"
 
 namespace qelm::raid_lu {
@@ -22,22 +18,6 @@ inline constexpr const char* kEndLine = "-- End";  // closes each of the three o
 inline constexpr const char* kNoGroup = "-";
 inline constexpr const char* kNoDriveWord = "Nothing";
 inline constexpr const char* kUnknownWord = "--";
-
-struct Word {
-  int64_t code;
-  const char* text;
-};
-using Words = std::span<const Word>;
-
-inline const char* wordFor(Words words, int64_t code, const char* otherwise) {
-  const auto word = std::ranges::find(words, code, &Word::code);
-  return word == words.end() ? otherwise : word->text;
-}
-
-inline std::optional<int64_t> codeFor(Words words, std::string_view text) {
-  const auto word = std::ranges::find(words, text, &Word::text);
-  return word == words.end() ? std::nullopt : std::optional{word->code};
-}
 
 struct Format {
   const char* raidColumns[2];

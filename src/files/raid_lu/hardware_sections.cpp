@@ -19,11 +19,9 @@ int partnerState(const UnitCondition& condition) {
   return condition.controller_condition & kPartnerBits;
 }
 
-int controllerCount(const Unit& unit) { return unit.isDual() ? kControllers : 1; }
-
 void outputControllerInformation(FileCreate& file, const Hardware& hardware) {
   file.print("---- Controller Information ----\nCTL   Status\n");
-  for (int ctl = 0; ctl < controllerCount(hardware.unit); ++ctl) {
+  for (int ctl = 0; ctl < hardware.unit.getControllerCount(); ++ctl) {
     file.printFormat("%d     %s\n", ctl,
                      hardware.unit.isValidController(ctl)
                          ? "Normal"
@@ -67,7 +65,7 @@ std::string cacheOf(const Hardware& hardware, int ctl, int slot) {
 
 void outputCacheInformation(FileCreate& file, const Hardware& hardware) {
   const int columns =
-      hardware.unit.getKXType() == kKX440 ? controllerCount(hardware.unit) : kControllers;
+      hardware.unit.getKXType() == kKX440 ? hardware.unit.getControllerCount() : kControllers;
   file.print("---- Cache Information ----\n");
   file.print(columns == 1 ? "          Controller 0\n"
                             "Slot    Capacity    Status\n"

@@ -35,7 +35,7 @@ Columns columnsOf(Model model, const Extent& extent) {
 // A heading as the line reader delivers it.
 std::string joined(std::string_view heading) {
   std::string text;
-  for (const std::string_view word : Fields{heading}.remainingWords()) {
+  for (const std::string_view word : wordsOf(heading)) {
     if (!text.empty()) text += ' ';
     text += word;
   }

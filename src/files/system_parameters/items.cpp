@@ -113,7 +113,7 @@ class Table {
   Item byControllerPort(const Label& name,
                         const std::function<Item(const Label&, int ctl, int port)>& itemOf) const {
     Item item = heading(name);
-    for (int ctl = 0; ctl < controllerCount(unit_); ++ctl) {
+    for (int ctl = 0; ctl < unit_.getControllerCount(); ++ctl) {
       for (int port = 0; port < unit_.getMaxPort(); ++port) {
         item.below.push_back(itemOf(fixed(kControllerPorts[ctl][port]), ctl, port));
       }
@@ -386,10 +386,10 @@ class Table {
   }
 
   Item saveDataPointer(WZRomResponse& response) const {
-    const std::vector<Word> words{{"Nothing", 0},
-                                  {"Only After Data", 0x20},
-                                  {"Only After Cmd", 0x40},
-                                  {"After Data and Cmd", 0x60}};
+    const std::vector<Alternative> words{{"Nothing", 0},
+                                         {"Only After Data", 0x20},
+                                         {"Only After Cmd", 0x40},
+                                         {"After Data and Cmd", 0x60}};
     return byPort("Save Data pointer response", [&](int port) {
       return choice(response.port_save_data[port], words).onlyIf(!fibre_);
     });

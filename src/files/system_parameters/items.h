@@ -59,6 +59,4 @@ Section commonSection(const Unit& unit, WizardParam& param);
 Section controllerSection(const Unit& unit, WizardParam& param, int ctl);
 Section closingSection(const Unit& unit, WizardParam& param);
 
-inline int controllerCount(const Unit& unit) { return unit.isDual() ? kControllers : 1; }
-
 }  // namespace qelm::sysparam

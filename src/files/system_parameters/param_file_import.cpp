@@ -9,7 +9,7 @@ namespace {
 
 // A KX330's port flags are replaced whole, also those that its microcode has no line for.
 void clearPortFlags(const Unit& unit, WizardParam& param) {
-  for (int ctl = 0; ctl < controllerCount(unit); ++ctl) {
+  for (int ctl = 0; ctl < unit.getControllerCount(); ++ctl) {
     for (int port = 0; port < unit.getMaxPort(); ++port) {
       param.dual_conf.port_cnnct_mode2[port][ctl] = 0;
       param.port_type[ctl].port_option[port].common = 0;
@@ -47,7 +47,7 @@ Result ParamFileImport::import(WizardParam& param) {
   if (Result rc = frameResult(lines_.takeHeader(kTitle, unit_.getKXType()).error())) return rc;
   if (Result rc = importSeparator(kCommonSeparator)) return rc;
   if (Result rc = importSection(commonSection(unit_, param))) return rc;
-  for (int ctl = 0; ctl < controllerCount(unit_); ++ctl) {
+  for (int ctl = 0; ctl < unit_.getControllerCount(); ++ctl) {
     currentController_ = ctl;
     if (Result rc = importSeparator(kControllerSeparators[ctl])) return rc;
     if (Result rc = importSection(controllerSection(unit_, param, ctl))) return rc;

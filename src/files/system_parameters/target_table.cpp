@@ -7,17 +7,10 @@
 #include "core/memory.h"
 #include "core/numbers.h"
 #include "core/words.h"
+#include "files/target_modes.h"
 
 namespace qelm::sysparam {
 namespace {
-
-struct ModeLine {
-  const char* name;
-  int mode;
-};
-constexpr ModeLine kModeLines[] = {{"S-TID,M-LUN", QELM_TARGET_SINGLE},
-                                   {"M-TID,S-LUN", QELM_TARGET_MULTI},
-                                   {"M-TID,M-LUN", QELM_TARGET_MAPPING}};
 
 // Stands in a column that the mode has no use for.
 constexpr const char* kUnused = "--";
@@ -52,13 +45,13 @@ void printRows(FileCreate& file, const Unit& unit, const std::string& port, int 
 // The last "YES" counts; without one the mode is single.
 Result parseMode(LineReader& lines, int& mode) {
   mode = QELM_TARGET_SINGLE;
-  for (const ModeLine& expected : kModeLines) {
+  for (const Word& key : kTargetModeKeys) {
     const Outcome<Line> line = lines.take();
     if (!line) return line.error();
     const std::optional<Line> entry = splitAt(':', line->name);
-    if (!entry || entry->name != expected.name) return kParamTargetId;
+    if (!entry || entry->name != key.text) return kParamTargetId;
     if (entry->value != "YES" && entry->value != "NO") return kParamTargetId;
-    if (entry->value == "YES") mode = expected.mode;
+    if (entry->value == "YES") mode = static_cast<int>(key.code);
   }
   return kSuccess;
 }
@@ -108,8 +101,8 @@ void printTargetTable(FileCreate& file, const Unit& unit, int ctl, const TargetI
   // Kept for compatibility: a fibre KX220 is shown in mapping mode whatever it reports.
   const bool alwaysMapping = unit.getKXType() == kKX220 && unit.isFibreMode();
   const int mode = alwaysMapping ? QELM_TARGET_MAPPING : targets.target_id_mode;
-  for (const ModeLine& line : kModeLines) {
-    file.printFormat("  %s : %s\n", line.name, line.mode == mode ? "YES" : "NO");
+  for (const Word& key : kTargetModeKeys) {
+    file.printFormat("  %s : %s\n", key.text, key.code == mode ? "YES" : "NO");
   }
   file.print("\n  Data\n  Port  Target ID     H-LUN     LUN\n");
   for (int port = 0; port < unit.getMaxPort(); ++port) {

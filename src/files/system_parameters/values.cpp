@@ -78,13 +78,13 @@ void Number::set(uint32_t value) const {
   std::visit([value]<class T>(T* member) { *member = static_cast<T>(value); }, member_);
 }
 
-Value choice(Number member, const std::vector<Word>& words, const Label& other) {
+Value choice(Number member, const std::vector<Alternative>& words, const Label& other) {
   const auto print = [=](const Vocabulary& vocabulary) {
-    const auto word = std::ranges::find(words, member.get(), &Word::number);
+    const auto word = std::ranges::find(words, member.get(), &Alternative::number);
     return std::string{vocabulary.spell(word == words.end() ? other : word->label)};
   };
   const auto parse = [=](std::string_view text, const Vocabulary& vocabulary) {
-    const auto word = std::ranges::find_if(words, [&](const Word& candidate) {
+    const auto word = std::ranges::find_if(words, [&](const Alternative& candidate) {
       return candidate.accepted && text == vocabulary.spell(candidate.label);
     });
     if (word != words.end()) member.set(word->number);

@@ -45,7 +45,7 @@ class Number {
   std::variant<int*, uint32_t*, signed char*, unsigned char*> member_;
 };
 
-struct Word {
+struct Alternative {
   Label label;
   uint32_t number;
   bool accepted = true;  // whether an import may choose it
@@ -57,7 +57,7 @@ inline constexpr Label kYes = fixed("YES");
 inline constexpr Label kNo = fixed("NO");
 
 // One of several words. A number that has none is shown as `other`.
-Value choice(Number member, const std::vector<Word>& words, const Label& other = {});
+Value choice(Number member, const std::vector<Alternative>& words, const Label& other = {});
 
 // One bit. The member's other bits are left alone.
 Value flag(Number member, uint32_t mask, const Label& whenClear = kOff, const Label& whenSet = kOn);

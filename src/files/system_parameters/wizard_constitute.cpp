@@ -14,7 +14,7 @@ Result WizardConstitute::outputBody() {
 
   print(heading(kCommonSeparator), 0);
   print(commonSection(unit(), *param));
-  for (int ctl = 0; ctl < controllerCount(unit()); ++ctl) {
+  for (int ctl = 0; ctl < unit().getControllerCount(); ++ctl) {
     if (converter->getControllerError(ctl)) continue;
     currentController_ = ctl;
     print(heading(kControllerSeparators[ctl]), 0);

@@ -119,7 +119,7 @@ Result writePerformanceValues(const std::string& path, std::span<const Interval>
 
 Result writePerformanceTables(const std::string& path, std::span<const Interval> controllers,
                               int number, std::span<const unsigned char> selection, bool append) {
-  if (append && !openStream(path, "r")) return kCannotOpen;
+  if (append && !canOpen(path)) return kCannotOpen;
   FileCreate file;
   if (Result rc = file.fileOpen(path, append ? "a" : "w")) return rc;
   if (append) file.print("\n");

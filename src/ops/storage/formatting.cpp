@@ -41,8 +41,7 @@ Result askCurrentController(Unit& unit, int lun, int& percent) {
 
 // Whether the failure says nothing about the LU, so that the other controller may do better.
 bool isWorthRetrying(Result rc) {
-  const bool answeredByArray = rc >> 24 != 0;
-  return rc != kSuccess && !answeredByArray && rc != kNoSuchLu && rc != kLuNotFormatted;
+  return rc != kSuccess && !isArrayCode(rc) && rc != kNoSuchLu && rc != kLuNotFormatted;
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ template <int L>
 struct TargetMappingArea : PageView {
   // clang-format off
   //                                              0x38                              3E28
-  static constexpr int kHostLuns =          by<L>(64,                               128);
   static constexpr auto kModeByte =         by<L>(u8(4),                            u8(7));
   WO(setFDBackup,                           by<L>(u8(3),                            u8(6)).mask(0x80))
 

@@ -52,6 +52,12 @@ struct ModeParam3E01 : PageView {
     }
     return false;
   }
+
+  // Two options bring remote verification; the KX440 does not know the older one.
+  bool hasRemoteVerify() const {
+    return getOptionAvailable(kRemoteVerifyOption) ||
+           (getKXType() != kKX440 && getOptionAvailable(kRemoteVerifyOptionKX330));
+  }
 };
 
 inline constexpr ModePageFactory createModeParam3E01 = makePage<ModeParam2, ModeParam3E01>;

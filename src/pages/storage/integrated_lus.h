@@ -30,7 +30,7 @@ struct IntegratedLuPage : PageView {
   static constexpr int kStride =     by<L>(96,                 160,                 1056);
   static constexpr int kChildSlots = by<L>(72,                 136,                 512);
 
-  // By logical unit. Unite information 1: a member. Parent/child information 0: the parent.
+  // By logical unit.
   RO(getLuUniteInfo,                       u8(16).per(kStride))
   RO(getParentChildInfo,                   u8(17).per(kStride))
   RO(getLuCondition,                 by<L>(u8(19),             u8(19),              u8(20)).per(kStride))
@@ -40,6 +40,9 @@ struct IntegratedLuPage : PageView {
   // By logical unit and slot. Count and list include the parent; bound the count by kChildSlots.
   RO(getChildLuNumber,               by<L>(u8(40),             u8(40),              u16(48)).per(kStride, by<L>(1, 1, 2)))
   // clang-format on
+
+  bool isMember(int lu) const { return getLuUniteInfo(lu) == 1; }
+  bool isParent(int lu) const { return getParentChildInfo(lu) == 0; }  // meaningful for a member
 };
 
 using ModeParam3E23 = IntegratedLuPage<0>;  // not in the catalogue: accepted at any length
