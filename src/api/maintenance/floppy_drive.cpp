@@ -1,7 +1,7 @@
 #include <qelm/floppy_test.h>
 
 #include "api/frame.h"
-#include "convert/maintenance/floppy_test.h"
+#include "ops/floppy_test.h"
 
 using namespace qelm;
 

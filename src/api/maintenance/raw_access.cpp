@@ -1,8 +1,8 @@
 #include <qelm/raw_access.h>
 
 #include "api/frame.h"
-#include "core/files.h"
 #include "link/svp_commands.h"
+#include "ops/page_files.h"
 
 using namespace qelm;
 
@@ -14,8 +14,7 @@ KXResult KX_ModeSense(const char* name, int page, int subPage, int ctl, const ch
   return apiCall(__func__, {name, page, subPage, ctl, path}, [&] {
     if (!path) return kInvalidArgument;
     return withController(name, ctl, [&](Unit& unit) {
-      const auto read = unit.getSVPUtil().modeSenseAny({page, subPage});
-      return read ? writeFile(path, (*read)->getBytes()) : read.error();
+      return pageToFile(unit, {page, subPage}, path);
     });
   });
 }
@@ -24,13 +23,7 @@ KXResult KX_ModeSelect(const char* name, int page, int subPage, int ctl, const c
   return apiCall(__func__, {name, page, subPage, ctl, path}, [&] {
     if (!path) return kInvalidArgument;
     return withController(name, ctl, [&](Unit& unit) {
-      const auto read = unit.getSVPUtil().modeSense({page, subPage});
-      if (!read) return read.error();
-      const Bytes buffer = (*read)->getBytes();
-      const auto content = readFile(path, static_cast<size_t>(buffer.getLength()));
-      if (!content) return content.error();
-      buffer.fillBytes(0, asBytes(*content));
-      return unit.getSVPUtil().modeSelect(**read);
+      return fileToPage(unit, {page, subPage}, path);
     });
   });
 }
