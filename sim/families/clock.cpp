@@ -9,8 +9,9 @@ Clock::Clock(Array& array)
   set("03 04 01 12 00 00");
   page_.onWrite([this](const Command&, const Image& body) {
     const bool checkOnly = onWizardPage_ && body.bit(7, 6);
-    if (body.bit(7, onWizardPage_ ? 4 : 7) && !checkOnly)
+    if (body.bit(7, onWizardPage_ ? 4 : 7) && !checkOnly) {
       page_.image().take(body, offset_, kLength);
+    }
     return Status{};
   });
 }

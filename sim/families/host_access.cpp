@@ -136,8 +136,9 @@ void HostAccess::renderOptions(Image& body) const {
     body.put32(optionBlock(p) + 4, ports_[p].commonOption);
     for (size_t g = 0; g < kGroups; ++g) {
       size_t word = 0;
-      for (uint32_t option : ports_[p].groups[g].options)
+      for (uint32_t option : ports_[p].groups[g].options) {
         body.put32(optionWord(p, g, word++), option);
+      }
     }
   }
 }
@@ -148,8 +149,9 @@ Status HostAccess::applyOptions(const Image& body) {
     ports_[p].commonOption = body.u32(optionBlock(p) + 4);
     for (size_t g = 0; g < kGroups; ++g) {
       size_t word = 0;
-      for (uint32_t& option : ports_[p].groups[g].options)
+      for (uint32_t& option : ports_[p].groups[g].options) {
         option = body.u32(optionWord(p, g, word++));
+      }
     }
   }
   return {};

@@ -157,8 +157,9 @@ void ArrayAllInformationConverter::addArraySettings() {
   }
   if (remote || hasOption(kPairOption)) add(CouplingInformationConverter::create(record_.lu_coup));
   if (commandDevice) add(CommandDeviceConverter::create(getUnit(), record_.comdev));
-  if (hasOption(kUnificationOption))
+  if (hasOption(kUnificationOption)) {
     add(IntegrationLuInfoConverter::create(record_.integration_lu));
+  }
   add(LastLunInfoConverter::create(record_.last_lu));
   if (remote) add(ReferZelkConverter::create(record_.zelksrc));
 }

@@ -1,7 +1,6 @@
 #include "files/line_reader.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "files/report_header.h"
 

@@ -52,8 +52,9 @@ TEST(Revision, ComparesWithoutItsModeFlags) {
 TEST(Text, NameChecks) {
   const auto accepts = [](const char* name) { return checkChar(name, 1, 4, "/:", 32, 126); };
   EXPECT_TRUE(accepts("a b~"));
-  for (const char* bad : {"", "abcde", "a/b", "a\tb", "\xA4\xA2"})
+  for (const char* bad : {"", "abcde", "a/b", "a\tb", "\xA4\xA2"}) {
     EXPECT_FALSE(accepts(bad)) << bad;
+  }
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ Image imageOf(std::string_view text) { return {text.begin(), text.end()}; }
 // The diagnostic requests since the last call.
 std::vector<std::string> takeRequests(TestArray& array) {
   std::vector<std::string> requests;
-  for (const auto& command : array->commands(Op::Diagnostic))
+  for (const auto& command : array->commands(Op::Diagnostic)) {
     requests.push_back(command.data.hex());
+  }
   array->clearLog();
   return requests;
 }

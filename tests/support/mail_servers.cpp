@@ -98,8 +98,9 @@ void ScriptedMailServer::serve(const std::vector<std::string>& replies) {
   for (const std::string& reply : replies) {
     sendInPieces(client.get(), reply);
     const bool cutOff = !reply.ends_with('\n');
-    if (cutOff || !readThrough(client.get(), reply.starts_with("354") ? "\r\n.\r\n" : "\r\n"))
+    if (cutOff || !readThrough(client.get(), reply.starts_with("354") ? "\r\n.\r\n" : "\r\n")) {
       break;
+    }
   }
   ::shutdown(client.get(), SHUT_WR);
   while (readThrough(client.get(), "\n")) {

@@ -32,8 +32,9 @@ ConverterPtr HostGroupConverter::createHGList(HGList& list) {
       kHostGroupPage, [&list](Layout page, ModeParam3E01 options) {
         fillRecord(list);
         list.lun_manage = options.getOptionAvailable(kLunManagementOption);
-        for (HostPort port : kHostPorts)
+        for (HostPort port : kHostPorts) {
           port.in(list).security = port.isSecured(page.getSecurity());
+        }
         for (HostGroupId id : kHostGroups) {
           id.in(list).valid = static_cast<uint8_t>(validOf(page, id));
           page.getHGName(id.ctl, id.port, id.group, id.in(list).hgname);

@@ -1,7 +1,12 @@
 // The `ip_address`, `subnet` and `gateway` of a record, on page 0x3B or a wizard controller page.
 #pragma once
 
-#include "pages/field.h"
+#include <optional>
+#include <span>
+
+#include "core/numbers.h"
+#include "core/result.h"
+#include "core/text.h"
 
 namespace qelm {
 

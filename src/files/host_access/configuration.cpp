@@ -88,8 +88,9 @@ Result HostConfiguration::writeRecords(Unit& unit) const {
   if (Result rc = unit.modeSelect(options)) return rc;
   if (Result rc = unit.modeSelect(*LuMappingListConverter::createWriter(luMapping))) return rc;
   if (lunSecurity) {
-    if (Result rc = unit.modeSelect(*WWNInformationConverter::createWriter(wwnInformation)))
+    if (Result rc = unit.modeSelect(*WWNInformationConverter::createWriter(wwnInformation))) {
       return rc;
+    }
   }
   // The two lists of hosts are one table on the array: this one's names win, and the bitmaps stay
   // by position.

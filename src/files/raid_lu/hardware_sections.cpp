@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/numbers.h"
 #include "files/raid_lu/format.h"
 
 namespace qelm::raid_lu {

@@ -1,8 +1,6 @@
 // The file has one value per line: 0 or 1, the domain, the sender, the server, then the recipients.
 #include "ops/alerts/mail_settings.h"
 
-#include <algorithm>
-
 #include "core/file_parser.h"
 #include "core/installation.h"
 #include "core/numbers.h"

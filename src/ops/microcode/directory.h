@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/bytes.h"
 #include "core/result.h"
 #include "core/revision.h"
 

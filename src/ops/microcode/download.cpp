@@ -1,6 +1,5 @@
 #include "ops/microcode/download.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "link/svp_commands.h"

@@ -1,6 +1,5 @@
 #include "ops/traces/collection.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/files.h"

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/text.h"

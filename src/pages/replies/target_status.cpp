@@ -28,8 +28,9 @@ int ParamTarget::getTargetID00(Bytes table, int entry) {
 
 int ParamTarget::getTargetID0(int port, int entry) const {
   if (getLength() < kOnePortLength) return getTargetID();
-  if (getLength() < kFourPortLength)
+  if (getLength() < kFourPortLength) {
     return getTargetID00(getBody().getRange(kOnePortIdTable), entry);
+  }
   if (!getPortStatus(port)) return -1;
   return getTargetStatus(port) ? getTargetID00(idTable(port), entry) : getTargetID(port);
 }
