@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kNoMirror = -1;
 
+static_assert(QELM_MAX_MIRRORS <= ModeParam3E3C::kMirrorSlots);  // the record is the tighter bound
+
 // Remote verification brings copy pairs with it.
 bool hasPairOption(ModeParam3E01 options) {
   return options.getOptionAvailable(kPairOption) || options.hasRemoteVerify();

@@ -13,6 +13,7 @@ struct PairPage : PageView {
   //                                                 0x21           0x31           0x21, KX440     0x3C
   static constexpr int size =                  by<L>(1029,          2056,          8200,           24584);
   static constexpr int kStride =               by<L>(16,            16,            16,             48);
+  static constexpr int kMirrorSlots =          by<L>(0,             0,             0,              22);
 
   RO(getPairCount,                             by<L>(none,          none,          none,           u8(6)))
   RO(getMirrorMaxCount,                        by<L>(none,          none,          none,           u8(7)))
