@@ -15,3 +15,14 @@ target_compile_options(qelm_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wformat=2
   -Wno-missing-field-initializers) # designated initializers leave members to their defaults
 target_compile_definitions(qelm_options INTERFACE _FILE_OFFSET_BITS=64)
+
+# Most of the compiler's time goes into the standard headers and GoogleTest's. None of our own is
+# precompiled, so an edit rebuilds no more than before. A compiler cache does better without this.
+option(QELM_PRECOMPILE_HEADERS "Precompile the standard headers and GoogleTest's" OFF)
+function(precompile_standard_headers target)
+  if(QELM_PRECOMPILE_HEADERS AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    target_precompile_headers(${target} PRIVATE
+      <algorithm> <array> <chrono> <filesystem> <functional> <map> <memory> <optional> <span>
+      <string> <string_view> <vector> ${ARGN})
+  endif()
+endfunction()

@@ -64,7 +64,7 @@ const WZDualConfig* printWZDualConfig(const WZDualConfig* config) {
   std::printf("spare_disk: %x\nconnection_mode: %x\n", config->spare_disk, config->connection_mode);
   printText("serial", config->serial);
   std::printf("port_d_ctl: ");
-  for (const int ctl : config->port_d_ctl) std::printf("%2d ", ctl);
+  for (const char ctl : config->port_d_ctl) std::printf("%2d ", ctl);
   std::printf("\nid_taking_over: %d\n", config->id_taking_over);
   printConnectionModes(1, config->port_cnnct_mode1);
   printConnectionModes(2, config->port_cnnct_mode2);
