@@ -87,6 +87,7 @@ size_t Array::changesSent() const {
 void Array::clearLog() {
   commands_.clear();
   writes_.clear();
+  dialogueLengths_.clear();
 }
 
 std::optional<Fault> Array::takeFault(const Command& command, Stage stage) {

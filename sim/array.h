@@ -80,12 +80,15 @@ class Array {
   const std::vector<PageWrite>& writes() const { return writes_; }
   const PageWrite& lastWrite(PageKey key) const;  // throws when there was none
   size_t changesSent() const;  // the MODE SELECT, FORMAT UNIT and WRITE BUFFER commands
+  // Of each dialogue that reached its end, the number of messages that the array sent.
+  const std::vector<int>& dialogueLengths() const { return dialogueLengths_; }
   void clearLog();
 
   // For a dialogue: the fault that strikes a command at this stage, the log, the work itself.
   enum class Stage { Connected, Cdb, Data };
   std::optional<Fault> takeFault(const Command& command, Stage stage);
   void record(const Command& command) { commands_.push_back(command); }
+  void recordEnd(int messagesSent) { dialogueLengths_.push_back(messagesSent); }
   PageKey pageWrittenBy(const Command& command) const;
   Reply execute(const Command& command);
   void holdSense(int controller, Image sense) { heldSense_[controller] = std::move(sense); }
@@ -93,8 +96,9 @@ class Array {
   // So many requests to open a serial link are answered "busy".
   int serialBusy = 0;
 
-  // The most data bytes in one message on the LAN.
+  // The most data bytes in one message, on each link.
   size_t lanPieceLength = 0x8000;
+  size_t serialPieceLength = 252;
 
  private:
   Reply modeSense(const Command& command);
@@ -111,6 +115,7 @@ class Array {
   std::vector<Fault> faults_;
   std::vector<Command> commands_;
   std::vector<PageWrite> writes_;
+  std::vector<int> dialogueLengths_;
 
   std::map<int, Image> heldSense_;  // by controller
   Image splitRead_;                 // the split page whose pieces are being read

@@ -27,8 +27,6 @@ enum Code : int {
   kEnd = 0x99,
 };
 
-constexpr size_t kSerialPieceLength = 252;
-
 // Thrown when the host sends what the dialogue does not allow; on a serial line that is how it
 // gives one up.
 struct OutOfTurn {
@@ -65,12 +63,12 @@ class Dialogue {
     Reply reply = fault_.status.value_or(Status{});
     if (!isRefused()) reply = array_.execute(command_);
     if (!isRefused() && !reply.status.failed()) {
-      if (isImmediateFormat()) return send(header(kReady));
+      if (isImmediateFormat()) return endWith(kReady);
       if (command_.op == Op::Diagnostic) awaitLinkedCommand();
       if (reply.data) sendData(*reply.data);
     }
     sendStatus(reply.status);
-    send(header(kEnd));
+    endWith(kEnd);
   }
 
  private:
@@ -79,7 +77,7 @@ class Dialogue {
     return command_.op == Op::FormatUnit && command_.cdb.u8(1) != 0;
   }
   size_t pieceLength() const {
-    return wire_.isSerial() ? kSerialPieceLength : array_.lanPieceLength;
+    return wire_.isSerial() ? array_.serialPieceLength : array_.lanPieceLength;
   }
 
   void consultScript(Array::Stage stage) {
@@ -159,6 +157,11 @@ class Dialogue {
     if (fault_.senseOnRequest) array_.holdSense(command_.controller, status.sense);
     exchange(header(kStatusAnnounced), kReadyForStatus);
     exchange(message(kStatus, parameter, fault_.interfaceError ? 0x40 : 0), kStatusReceived);
+  }
+
+  void endWith(Code code) {
+    send(header(code));
+    array_.recordEnd(messagesSent_);
   }
 
   // Sends a message and gives the parameter of the host's answer.

@@ -31,6 +31,12 @@ size_t traceLineSize() {
   return size == 0 ? kLargeSize : static_cast<size_t>(size);
 }
 
+// Reads past so many bytes without allocating.
+void discard(Stream& stream, int count) {
+  std::array<uint8_t, 1> byte;
+  while (count > 0 && stream.receive(byte)) --count;
+}
+
 }  // namespace
 
 std::unique_ptr<ConnectType> ConnectType::getConnection(const LinkTarget& target, int ctl) {
@@ -80,12 +86,22 @@ Result ConnectType::converse(SVPOperation& operation) {
 }
 
 std::optional<SVPProtocol> ConnectType::svpReceive() {
-  OwnedBytes header{SVPProtocol::kHeaderLength};
+  constexpr int kHeaderLength = SVPProtocol::kHeaderLength;
+  std::array<uint8_t, kHeaderLength> header;
   if (!stream_->receive(header)) return std::nullopt;
-  SVPProtocol message{std::move(header)};
-  if (!stream_->receive(message.allocateParam())) return std::nullopt;
-  if (message.getBytes().getLength() > SVPProtocol::kMaxFrameLength) return std::nullopt;
-  return message;
+  const int length = SVPProtocol::paramLengthAfter({header.data(), kHeaderLength});
+
+  OwnedBytes frame;
+  try {
+    frame.resize(kHeaderLength + length);
+  } catch (const MemoryAllocationError&) {
+    discard(*stream_, length);  // on a serial line, the next call would take it for a reply
+    throw;
+  }
+  frame.fillBytes(0, header);
+  if (!stream_->receive(frame.getRange(kHeaderLength))) return std::nullopt;
+  if (frame.getLength() > SVPProtocol::kMaxFrameLength) return std::nullopt;
+  return SVPProtocol{std::move(frame)};
 }
 
 void ConnectType::logMessage(std::string_view tag, const SVPProtocol& message, bool secret) const {

@@ -52,13 +52,12 @@ class SVPProtocol {
   Bytes getParam() const { return frame_.getRange(kHeaderLength); }
   Bytes getBytes() const { return frame_; }
 
-  // Makes room for the bytes that follow a received header. Two codes have none: their length
-  // speaks of data yet to come.
-  Bytes allocateParam() {
-    if (getCode() != MessageCode::DataRequest && getCode() != MessageCode::DataAnnounced) {
-      frame_.resize(kHeaderLength + getLength());
-    }
-    return getParam();
+  // The bytes that follow a received header. Two codes have none: their length speaks of data yet
+  // to come.
+  static int paramLengthAfter(Bytes header) {
+    const auto code = static_cast<MessageCode>(header.get(0));
+    const bool alone = code == MessageCode::DataRequest || code == MessageCode::DataAnnounced;
+    return alone ? 0 : header.getShort(2);
   }
 
  private:

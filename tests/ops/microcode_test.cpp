@@ -11,6 +11,7 @@
 #include "ops/microcode/start_file.h"
 #include "sim/families/identity.h"
 #include "support/fake_clock.h"
+#include "support/microcode_disks.h"
 #include "support/test_array.h"
 
 namespace qelm::test {
@@ -19,8 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using sim::Microcode;
 using testing::ElementsAre;
-
-using Files = std::vector<std::pair<std::string, std::string>>;
 
 // Bytes that show any slip, and differ with the seed.
 std::string program(size_t length, int seed) {
@@ -31,21 +30,6 @@ std::string program(size_t length, int seed) {
 
 std::string revisionFile(const std::string& revision) {
   return program(16, 1) + revision + program(10, 2);
-}
-
-// The disk "d" + number, whose start file lists its files.
-void putDisk(const std::string& number, const std::string& next, const Files& files,
-             const char* startFile = "START220.DAT") {
-  const fs::path disk = "d" + number;
-  fs::remove_all(disk);
-  fs::create_directory(disk);
-  std::string start = number + "..";
-  for (const auto& [name, content] : files) {
-    putFile(disk / name, content);
-    start += name + std::string(12 - name.size(), '\0') + std::string(24, 'x');
-  }
-  putFile(disk / startFile, start);
-  putFile(disk / "END.DAT", next);
 }
 
 // Two disks for a KX220: a main program of 65000 bytes, an empty overlay, and nine of ten bytes.

@@ -26,6 +26,9 @@ inline const sim::Profile kKX330Fibre{.revision = "0559/A"};
 inline const sim::Profile kKX330With128Lus{.revision = "3559/A"};
 inline const sim::Profile kKX440Fibre{.revision = "0653/A"};
 
+// Makes the array the only unit in the registry of the present root, as kUnit.
+UnitParam registerAlone(sim::Simulator& array);
+
 class TestArray : public sim::Simulator {
  public:
   explicit TestArray(const sim::Profile& profile = kKX440Fibre, sim::Link link = sim::Link::Lan);
@@ -35,7 +38,7 @@ class TestArray : public sim::Simulator {
 
  private:
   TemporaryRoot root_;
-  UnitParam record_{};
+  UnitParam record_;
 };
 
 }  // namespace qelm::test

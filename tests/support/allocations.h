@@ -1,0 +1,21 @@
+// The test program's own `operator new`, which counts and can be made to fail. Both concern the
+// calling thread alone, so the simulator's threads are not disturbed.
+#pragma once
+
+namespace qelm::test {
+
+// The blocks that this thread has taken, less those that it has given back.
+long blocksHeld();
+
+// While it lives, `count` allocations fail after `skip` have succeeded.
+class FailingAllocations {
+ public:
+  FailingAllocations(int skip, int count);
+  FailingAllocations(const FailingAllocations&) = delete;
+  FailingAllocations& operator=(const FailingAllocations&) = delete;
+  ~FailingAllocations();
+
+  bool struck() const;
+};
+
+}  // namespace qelm::test
