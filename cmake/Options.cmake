@@ -14,6 +14,11 @@ add_library(qelm_options INTERFACE)
 target_compile_options(qelm_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wformat=2
   -Wno-missing-field-initializers) # designated initializers leave members to their defaults
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # When it optimises, g++ 12 sees overflows in std::string's own code for joining texts.
+  target_compile_options(qelm_options INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow>)
+endif()
 target_compile_definitions(qelm_options INTERFACE _FILE_OFFSET_BITS=64)
 
 # Most of the compiler's time goes into the standard headers and GoogleTest's. None of our own is

@@ -83,7 +83,7 @@ class Replacement {
 
 Outcome<std::string> readStream(const File& file, size_t limit) {
   std::string content;
-  std::array<char, 4096> block;
+  std::array<char, 16384> block;
   while (const size_t n = std::fread(block.data(), 1,
                                      std::min(block.size(), limit - content.size()), file.get())) {
     content.append(block.data(), n);

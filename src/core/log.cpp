@@ -1,5 +1,6 @@
 #include "core/log.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "core/files.h"
 #include "core/installation.h"
 #include "core/modify_info.h"
+#include "core/posix.h"
 #include "core/text.h"
 
 namespace qelm {
@@ -52,38 +54,60 @@ void logRotate(const std::string& path) {
   }
 }
 
-// False when the file cannot be opened.
-bool appendLine(const std::string& path, std::string_view line) {
-  logRotate(path);
-  FileCreate log;
-  if (log.fileOpen(path, "a")) return false;
-  log.print(line);
-  log.print("\n");
-  return true;
+Descriptor openForAppending(const std::string& path) {
+  constexpr mode_t kMode = 0666;  // before the process's mask
+  return Descriptor{resumed(
+      [&] { return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kMode); })};
 }
 
-void logput3(std::string_view name, std::string_view line) {
-  if (const auto path = createLogFilePath(name)) appendLine(*path, line);
+// False when the file cannot be opened. The open file tells its size more cheaply than its path.
+bool appendLine(const std::string& path, std::string_view line) {
+  Descriptor log = openForAppending(path);
+  if (!log || ::lseek(log.get(), 0, SEEK_END) > kMaxLogSize) {
+    logRotate(path);
+    log = openForAppending(path);
+    if (!log) return false;
+  }
+  const std::string whole = std::string{line} + '\n';
+  resumed([&] { return ::write(log.get(), whole.data(), whole.size()); });
+  return true;
 }
 
 }  // namespace
 
+// By hand, because every message is logged and printf would be most of the library's own work.
 std::string getDateString() {
   const std::tm local = localTime();
-  return formatText("%4d %02d/%02d %3s %02d:%02d:%02d ", local.tm_year + 1900, local.tm_mon + 1,
-                    local.tm_mday, kWeekdayNames[local.tm_wday], local.tm_hour, local.tm_min,
-                    local.tm_sec);
+  std::string stamp = std::to_string(local.tm_year + 1900) + ' ';
+  const auto add = [&stamp](int number, char behind) {
+    stamp += {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10), behind};
+  };
+  add(local.tm_mon + 1, '/');
+  add(local.tm_mday, ' ');
+  stamp.append(kWeekdayNames[local.tm_wday]).append(" ");
+  add(local.tm_hour, ':');
+  add(local.tm_min, ':');
+  add(local.tm_sec, ' ');
+  return stamp;
 }
 
-Result logput(std::string_view name, std::string_view line) {
-  const auto path = createLogFilePath2(name);
-  if (path.error() == kNoRoot) return kNoRoot;
-  if (!path || !appendLine(*path, line)) logput3(name, line);
+Result Log::logput(std::string_view line) {
+  if (!path_.empty() && appendLine(path_, line)) return kSuccess;
+  const auto configured = createLogFilePath2(name_);
+  if (configured.error() == kNoRoot) return kNoRoot;
+  if (!settleAt(configured, line)) settleAt(createLogFilePath(name_), line);
   return kSuccess;
 }
 
+// Keeps the path if the line can be appended there.
+bool Log::settleAt(const Outcome<std::string>& path, std::string_view line) {
+  if (!path || !appendLine(*path, line)) return false;
+  path_ = *path;
+  return true;
+}
+
 void apilogPut(const char* function, std::span<const uint32_t> words) noexcept {
-  logQuietly(kApiLog, [&] {
+  Log{kApiLog}.logQuietly([&] {
     std::string line = getDateString() + formatText(" %-25s Execute ", function);
     for (const uint32_t word : words) line += formatText("0x%08X ", word);
     return line;
@@ -91,9 +115,8 @@ void apilogPut(const char* function, std::span<const uint32_t> words) noexcept {
 }
 
 void apilogExit(const char* function, Result result) noexcept {
-  logQuietly(kApiLog, [&] {
-    return getDateString() + formatText(" %-25s Exit    0x%08x", function, result);
-  });
+  Log{kApiLog}.logQuietly(
+      [&] { return getDateString() + formatText(" %-25s Exit    0x%08x", function, result); });
 }
 
 Result errlogPut(std::string_view name, std::string_view text) {

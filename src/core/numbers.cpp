@@ -1,15 +1,18 @@
 #include "core/numbers.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "core/words.h"
 
 namespace qelm {
 namespace {
 
-void appendHex(std::string& text, int byte) {
+char* putHex(char* out, int byte) {
   constexpr std::string_view kDigits = "0123456789ABCDEF";
-  text += kDigits[byte >> 4 & 0x0F];
-  text += kDigits[byte & 0x0F];
+  *out++ = kDigits[byte >> 4 & 0x0F];
+  *out++ = kDigits[byte & 0x0F];
+  return out;
 }
 
 }  // namespace
@@ -23,9 +26,8 @@ std::optional<int> parseNumberLine(std::string_view line) {
 }
 
 std::string hexText(ByteSpan bytes) {
-  std::string text;
-  text.reserve(2 * bytes.size());
-  for (const uint8_t byte : bytes) appendHex(text, byte);
+  std::string text(2 * bytes.size(), '\0');
+  for (char* out = text.data(); const uint8_t byte : bytes) out = putHex(out, byte);
   return text;
 }
 
@@ -36,8 +38,10 @@ int toHex(std::string_view text, size_t n) {
 }
 
 std::string toHexDump(Bytes bytes, int off, int digits) {
-  std::string text;
-  for (int i = 0; i < digits / 2; ++i) appendHex(text, bytes.get(off + i));
+  const int length = std::max(digits / 2, 0);
+  std::string text(2 * static_cast<size_t>(length), '\0');
+  char* out = text.data();
+  for (int i = 0; i < length; ++i) out = putHex(out, bytes.get(off + i));
   return text;
 }
 

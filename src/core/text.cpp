@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 
@@ -12,12 +13,15 @@ void copyText(std::span<char> field, std::string_view text) {
 }
 
 std::string formatText(const char* format, ...) {
+  std::array<char, 256> line;  // most texts fit, and are formatted only once
   va_list arguments;
   va_start(arguments, format);
-  const int length = std::vsnprintf(nullptr, 0, format, arguments);
+  const int formatted = std::vsnprintf(line.data(), line.size(), format, arguments);
   va_end(arguments);
+  const auto length = static_cast<size_t>(std::max(formatted, 0));
+  if (length < line.size()) return {line.data(), length};
 
-  std::string text(static_cast<size_t>(std::max(length, 0)), '\0');
+  std::string text(length, '\0');
   va_start(arguments, format);
   std::vsnprintf(text.data(), text.size() + 1, format, arguments);
   va_end(arguments);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/clock.h"
-#include "core/log.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "link/socket.h"
@@ -104,21 +103,25 @@ std::optional<SVPProtocol> ConnectType::svpReceive() {
   return SVPProtocol{std::move(frame)};
 }
 
-void ConnectType::logMessage(std::string_view tag, const SVPProtocol& message, bool secret) const {
+void ConnectType::logMessage(std::string_view tag, const SVPProtocol& message, bool secret) {
   const Bytes frame = message.getBytes();
   const bool headerOnly = secret && message.getCode() == MessageCode::Data;
   logTrace(tag, headerOnly ? frame.getRange(0, SVPProtocol::kHeaderLength) : frame);
 }
 
 // The line's head is always whole; the data is cut so that the line stays below its size.
-void ConnectType::logTrace(std::string_view tag, ByteSpan data) const {
-  logQuietly(kConnectionLog, [&] {
-    std::string line = getDateString() + formatText("%4s  ", getConnectString());
+void ConnectType::logTrace(std::string_view tag, ByteSpan data) {
+  log_.logQuietly([&] {
+    constexpr size_t kLinkWidth = 4;
+    const std::string_view link = getConnectString();
+    std::string line = getDateString();
+    line.append(kLinkWidth - std::min(link.size(), kLinkWidth), ' ').append(link).append("  ");
     line.append(tag).append("    ");
     if (tag == kOpenTag) line += address_;
     const size_t size = traceLineSize();
     const size_t room = size > line.size() ? (size - line.size() - 1) / 2 : 0;
-    return line + hexText(data.first(std::min(room, data.size())));
+    line += hexText(data.first(std::min(room, data.size())));
+    return line;
   });
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/log.h"
 #include "core/result.h"
 #include "link/link_target.h"
 #include "link/stream.h"
@@ -36,17 +37,18 @@ class ConnectType {
   virtual void close() { stream_->close(); }  // a failed close changes no result
 
   // One line of "svplog".
-  void logTrace(std::string_view tag, ByteSpan data = {}) const;
+  void logTrace(std::string_view tag, ByteSpan data = {});
 
   std::unique_ptr<Stream> stream_;
 
  private:
   Result converse(SVPOperation& operation);
   std::optional<SVPProtocol> svpReceive();
-  void logMessage(std::string_view tag, const SVPProtocol& message, bool secret) const;
+  void logMessage(std::string_view tag, const SVPProtocol& message, bool secret);
   void finish();
 
   std::string address_;
+  Log log_{kConnectionLog};
 };
 
 class SocketConnection final : public ConnectType {

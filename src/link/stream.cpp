@@ -10,6 +10,17 @@
 #include "core/text.h"
 
 namespace qelm {
+namespace {
+
+// Leaves errno as it is.
+void logError(const char* operation) {
+  const int error = errno;
+  Log{kConnectionLog}.logQuietly(
+      [&] { return formatText("error: %s: errno = %X\n", operation, error); });
+  errno = error;
+}
+
+}  // namespace
 
 bool Stream::waitLoop(Direction direction, int seconds) const {
   using std::chrono::milliseconds;
@@ -21,20 +32,18 @@ bool Stream::waitLoop(Direction direction, int seconds) const {
          }) > 0;
 }
 
+// No descriptor blocks, so the attempt comes first: most need no wait.
 template <class Transfer>
 ssize_t Stream::transfer(Direction direction, Transfer attempt) {
-  while (fd_ && waitLoop(direction, timeout_)) {
+  if (!fd_) return -1;
+  do {
     const ssize_t n = resumed(attempt);
     if (n >= 0) return n;
-    const int error = errno;
-    if (error == EAGAIN) continue;  // the readiness was spurious
-    logQuietly(kConnectionLog, [&] {
-      return formatText("error: %s: errno = %X\n", direction == Direction::Read ? "read" : "write",
-                        error);
-    });
-    errno = error;
-    break;
-  }
+    if (errno != EAGAIN) {
+      logError(direction == Direction::Read ? "read" : "write");
+      break;
+    }
+  } while (waitLoop(direction, timeout_));
   return -1;
 }
 

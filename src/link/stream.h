@@ -47,7 +47,7 @@ class Stream {
   virtual ssize_t write0(ByteSpan data) = 0;
   virtual ssize_t read0(std::span<uint8_t> buffer) = 0;
 
-  Descriptor fd_;
+  Descriptor fd_;  // opened so that it never blocks
 
  private:
   template <class Transfer>

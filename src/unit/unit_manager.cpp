@@ -1,7 +1,7 @@
 #include "unit/unit_manager.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include "core/file_parser.h"
 #include "core/installation.h"
@@ -20,13 +20,13 @@ class GroupCounter {
  public:
   // False when the record's group is one too many.
   bool count(const UnitParam& record) {
-    const std::string_view group = groupOf(record);
-    if (!group.empty() && !groups_.contains(group)) groups_.emplace(group);
+    const std::string group{groupOf(record)};
+    if (!group.empty()) groups_.insert(group);
     return groups_.size() <= UnitManager::kMaxGroups;
   }
 
  private:
-  std::set<std::string, std::less<>> groups_;
+  std::unordered_set<std::string> groups_;
 };
 
 Result checkNewRecord(const UnitParam& record) {
@@ -34,32 +34,45 @@ Result checkNewRecord(const UnitParam& record) {
   return Unit::checkAvailableUnitParam(record) ? kSuccess : kWrongModel;
 }
 
-}  // namespace
-
-Outcome<UnitManager> UnitManager::createUnitManager(size_t max) {
-  UnitManager manager;
-  if (Result rc = manager.readConfigFile(std::min(max, kMaxUnits))) return rc;
-  manager.sortUnitParams();
-  return manager;
-}
-
-// The first empty line ends the registry.
-Result UnitManager::readConfigFile(size_t max) {
+// Checks every record and hands it to `take`. The first empty line ends the registry.
+Result readConfigFile(size_t max, auto take) {
   const auto path = createFullName(kRegistryFile);
   if (!path) return path.error();
   auto parser = FileParser::createFileParser(*path, FileParser::IfMissing::Create);
   if (!parser) return kRegistryIoError;
 
   GroupCounter groups;
+  size_t count = 0;
   for (std::string line; parser->readLine(line, kRegistryLineSize);) {
     const std::optional<UnitParam> record = parseLine(line);
     if (!record) return kRegistryInvalid;
-    if (units_.size() == max) return kTooManyUnits;
+    if (++count > max) return kTooManyUnits;
     if (!Unit::checkUnitParam(*record)) return kRegistryInvalid;
     if (!groups.count(*record)) return kTooManyGroups;
-    units_.push_back(*record);
+    take(*record);
   }
   return parser->readError() ? kRegistryIoError : kSuccess;
+}
+
+}  // namespace
+
+Outcome<UnitManager> UnitManager::createUnitManager(size_t max) {
+  UnitManager manager;
+  const auto keep = [&](const UnitParam& record) { manager.units_.push_back(record); };
+  if (Result rc = readConfigFile(std::min(max, kMaxUnits), keep)) return rc;
+  manager.sortUnitParams();
+  return manager;
+}
+
+// A file edited by hand may hold a name twice; then the order of the table decides.
+Outcome<UnitParam> UnitManager::lookUp(std::string_view name) {
+  UnitManager namesakes;
+  const auto keep = [&](const UnitParam& record) {
+    if (nameOf(record) == name) namesakes.units_.push_back(record);
+  };
+  if (Result rc = readConfigFile(kMaxUnits, keep)) return rc;
+  namesakes.sortUnitParams();
+  return namesakes.get(name);
 }
 
 void UnitManager::sortUnitParams() {
@@ -124,9 +137,7 @@ Result UnitManager::outputUnitInfo() const {
 
 Outcome<UnitParam> getUnit(const char* name) {
   if (!name) return kInvalidArgument;
-  const auto registry = UnitManager::createUnitManager();
-  if (!registry) return registry.error();
-  const auto record = registry->get(name);
+  const auto record = UnitManager::lookUp(name);
   if (record && !Unit::checkAvailableUnitParam(*record)) return kWrongModel;
   return record;
 }

@@ -19,6 +19,9 @@ class UnitManager {
   // Reads the registry, which is created when it is missing. One bad line fails it all.
   static Outcome<UnitManager> createUnitManager(size_t max = kMaxUnits);
 
+  // What createUnitManager() and get() would give, without building the table of all units.
+  static Outcome<UnitParam> lookUp(std::string_view name);
+
   // By group name, those without a group last, and otherwise as in the file.
   std::span<const UnitParam> getUnitList() const { return units_; }
 
@@ -35,7 +38,6 @@ class UnitManager {
  private:
   UnitManager() = default;
 
-  Result readConfigFile(size_t max);
   void sortUnitParams();
   std::vector<UnitParam>::const_iterator find(std::string_view name) const;
   bool hasRoomForGroup(const UnitParam& record, const UnitParam* replaced) const;

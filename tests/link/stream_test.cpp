@@ -24,7 +24,7 @@ class PairedStream final : public Stream {
  public:
   bool open() override {
     int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return false;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends) != 0) return false;
     fd_ = Descriptor{ends[0]};
     peer = Descriptor{ends[1]};
     return true;

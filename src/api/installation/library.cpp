@@ -16,7 +16,7 @@ constexpr size_t kMaxLogName = 255;
 constexpr size_t kMaxLogText = 230;
 
 Result logStamped(std::string_view log, std::string_view text) {
-  return logput(log, getDateString().append(text.substr(0, kMaxLogText)));
+  return Log{log}.logput(getDateString().append(text.substr(0, kMaxLogText)));
 }
 
 }  // namespace

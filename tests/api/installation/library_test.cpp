@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 #include <qelm/library.h>
+#include <qelm/raw_access.h>
 
 #include "api/frame.h"
-#include "support/temporary_root.h"
+#include "support/test_array.h"
 
 namespace qelm::test {
 namespace {
@@ -64,6 +65,17 @@ TEST(Logs, AFullLogIsMovedAside) {
   EXPECT_EQ(KX_AppLogPut("fresh"), 0U);
   EXPECT_EQ(contentOf("log/applog.pre").size(), 520000U);
   EXPECT_THAT(logLines("applog"), ElementsAre("fresh"));
+}
+
+TEST(Logs, ALogThatFillsUpWithinADialogueLosesNoLine) {
+  const TestArray array;
+  ASSERT_EQ(KX_TestUnitReady(kUnit, 0), 0U);
+  const std::vector<std::string> whole = logLines("svplog");
+
+  putFile("log/svplog", std::string(519990, 'x') + '\n');
+  ASSERT_EQ(KX_TestUnitReady(kUnit, 0), 0U);
+  EXPECT_EQ(logLines("svplog.pre").back(), whole.front());
+  EXPECT_EQ(logLines("svplog"), std::vector(whole.begin() + 1, whole.end()));
 }
 
 TEST(Logs, TheErrorLogKeepsItsTrailerLast) {

@@ -89,6 +89,17 @@ TEST(Registry, ListsByGroupAndEndsAtTheFirstEmptyLine) {
             "A\\;B; A; RS; KX110; DUAL; ON; ; /dev/tty\\a\n" + line("b1", "B") + line("b2", "B"));
 }
 
+TEST(Registry, ACallReadsTheWholeFileAndTakesTheNamesakeThatIsListedFirst) {
+  const TestArray array;
+  const std::string live = "u1; A; LAN; KX440; DUAL; ON; " + array.host(0) + '\n';
+  const std::string refused = "; LAN; KX110; SINGLE; ON; host\n";
+  const std::string namesakes = "u1; " + refused + "u1; B" + refused + live + "u1; A" + refused;
+  putFile(kRegistry, namesakes);
+  EXPECT_EQ(KX_TestUnitReady(kUnit, 0), 0U);
+  putFile(kRegistry, namesakes + "garbage\n");
+  EXPECT_EQ(KX_TestUnitReady(kUnit, 0), 2U);
+}
+
 TEST(Registry, OneBadLineFailsEveryLookup) {
   const TemporaryRoot root;
   const std::pair<std::string, KXResult> cases[] = {
