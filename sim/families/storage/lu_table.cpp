@@ -27,6 +27,8 @@ void renderTable(const Storage& storage, const TableLayout& layout, Image& body)
   for (int lun = 0; lun < storage.maxLus(); ++lun) {
     body.put8(layout.controllers(lun) + 1, Storage::kUndefined);
   }
+  std::map<int, int> lastOfGroup;
+  for (const auto& [lun, lu] : lus) lastOfGroup[lu.group] = lun;
   for (const auto& [lun, lu] : lus) {
     const size_t at = layout.controllers(lun);
     putNumber(body, layout.entry(lun), layout.wide, lun);
@@ -35,7 +37,7 @@ void renderTable(const Storage& storage, const TableLayout& layout, Image& body)
     body.put8(at + 2, lu.group);
     body.put8(at + 3, storage.groups().at(lu.group).level);
     body.put8(at + 4, lu.valid);
-    body.put8(at + 5, storage.lusOf(lu.group).back() == lun);
+    body.put8(at + 5, lastOfGroup[lu.group] == lun);
     body.put32(layout.entry(lun) + 8, lu.capacity);
     body.put16(layout.entry(lun) + 12, lu.staging);
   }
