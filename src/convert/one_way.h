@@ -19,7 +19,7 @@ ConverterPtr makeWriter(std::vector<PageId> pages, Conversion write);
 // visitLayout(), and can return nothing when it cannot fail.
 template <class... Layouts>
 Conversion overLayout(auto convert) {
-  return [convert](Pages pages) {
+  return [convert = std::move(convert)](Pages pages) {
     return visitLayout<Layouts...>(*pages[0], [&](const auto& page) {
       if constexpr (std::is_void_v<decltype(convert(page))>) {
         convert(page);
@@ -33,7 +33,7 @@ Conversion overLayout(auto convert) {
 
 template <class... Layouts>
 ConverterPtr makePageReader(PageId page, auto read) {
-  return makeReader({page}, overLayout<Layouts...>(read));
+  return makeReader({page}, overLayout<Layouts...>(std::move(read)));
 }
 
 // Its second page is the option list, which `read` gets as its second argument.
@@ -46,7 +46,7 @@ ConverterPtr makePageAndOptionsReader(PageId page, auto read) {
 
 template <class... Layouts>
 ConverterPtr makePageWriter(PageId page, auto write) {
-  return makeWriter({page}, overLayout<Layouts...>(write));
+  return makeWriter({page}, overLayout<Layouts...>(std::move(write)));
 }
 
 }  // namespace qelm

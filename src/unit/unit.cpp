@@ -124,7 +124,7 @@ Result Unit::checkMicroVersion(const UnitCondition& condition, int ctl) {
   if (!matches(micro, condition.controller_condition, condition.ctl_num, ctl)) return kUnitMismatch;
   setMicro(micro);
   apply128LUMode();
-  deviceType_ = condition.device_type;
+  deviceType_ = static_cast<unsigned char>(condition.device_type);
   return kSuccess;
 }
 

@@ -1,6 +1,7 @@
 #include "unit/unit_manager.h"
 
 #include <algorithm>
+#include <list>
 #include <unordered_set>
 
 #include "core/file_parser.h"
@@ -75,10 +76,13 @@ Outcome<UnitParam> UnitManager::lookUp(std::string_view name) {
   return namesakes.get(name);
 }
 
+// A list's sort is stable, and std::stable_sort of GCC 12's library does not pass Clang unwarned.
 void UnitManager::sortUnitParams() {
-  std::ranges::stable_sort(units_, {}, [](const UnitParam& record) {
-    return std::pair{groupOf(record).empty(), groupOf(record)};
+  std::list<UnitParam> sorted{units_.begin(), units_.end()};
+  sorted.sort([](const UnitParam& a, const UnitParam& b) {
+    return std::pair{groupOf(a).empty(), groupOf(a)} < std::pair{groupOf(b).empty(), groupOf(b)};
   });
+  units_.assign(sorted.begin(), sorted.end());
 }
 
 std::vector<UnitParam>::const_iterator UnitManager::find(std::string_view name) const {
