@@ -11,8 +11,15 @@ namespace {
 JNIEnv* startMachine() {
   std::string classPath = "-Djava.class.path=" QELM_LIBRARIES "/qelm_stand_in.jar";
   std::string libraryPath = "-Djava.library.path=" QELM_LIBRARIES;
-  JavaVMOption options[] = {{classPath.data()}, {libraryPath.data()}};
-  JavaVMInitArgs arguments{.version = JNI_VERSION_1_8, .nOptions = 2, .options = options};
+  // As in a front end that has run for a while, the heap's memory has been touched before.
+  std::string heap[] = {"-Xms256m", "-Xmx256m", "-XX:+AlwaysPreTouch"};
+  JavaVMOption options[] = {{classPath.data()},
+                            {libraryPath.data()},
+                            {heap[0].data()},
+                            {heap[1].data()},
+                            {heap[2].data()}};
+  JavaVMInitArgs arguments{
+      .version = JNI_VERSION_1_8, .nOptions = std::size(options), .options = options};
   JavaVM* machine = nullptr;
   void* env = nullptr;
   if (JNI_CreateJavaVM(&machine, &env, &arguments) != JNI_OK) {
