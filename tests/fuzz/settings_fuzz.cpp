@@ -42,6 +42,18 @@ void readAndStore() {
           "what was stored reads back");
 }
 
+// Storing leaves out empty recipients, which a line that begins with CR or NUL reads as.
+KXResult getStorableEmailInfo(EmailInfo* info) {
+  if (KXResult rc = KX_GetEmailInfo(info)) return rc;
+  const EmailInfo read = *info;
+  std::memset(info->to, 0, sizeof info->to);
+  info->tonum = 0;
+  for (int i = 0; i < read.tonum; ++i) {
+    if (read.to[i][0] != '\0') std::memcpy(info->to[info->tonum++], read.to[i], sizeof read.to[i]);
+  }
+  return 0;
+}
+
 void readAppendTexts() {
   char text[QELM_MAIL_APPEND_SIZE];
   if (checked(KX_GetMailAppendInfo("u1", text)) != 0) return;
@@ -93,7 +105,7 @@ const Settings kSettings[] = {
        const EmailInfo info{1, "a.invalid", "192.0.2.1", "x@a.invalid", 2, {"y@a.invalid", "z"}};
        checked(KX_SetEmailInfo(&info));
      },
-     readAndStore<EmailInfo, KX_GetEmailInfo, KX_SetEmailInfo>},
+     readAndStore<EmailInfo, getStorableEmailInfo, KX_SetEmailInfo>},
     {"Execap.cfg",
      [](const char*) {
        const ExProgramInfo info{1, 0, "true"};
