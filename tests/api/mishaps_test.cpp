@@ -48,6 +48,10 @@ const Work kRead{"Read", kKX440Fibre, QELM_MAX_RAID_GROUPS * sizeof(RaidGroup), 
                    return KX_GetRaidGroups(kUnit, static_cast<RaidGroup*>(record));
                  }};
 
+// One dialogue. On a serial line, what one attempt left unread would spoil the next.
+const Work kOnePage{"OnePage", kSingleKX330, 0,
+                    [](void*) { return KX_ModeSense(kUnit, 0x35, 0, 0, "out"); }};
+
 const Work kWrite{"Write", kSingleKX330, 0, [](void*) {
                     const OnlineVerify verify{QELM_VERIFY_ON, 30};
                     return KX_SetOnlineVerify(kUnit, &verify);
@@ -202,13 +206,12 @@ TEST_P(FailedAllocation, OnceIsReportedOrHarmless) { sweep(1); }
 // Cleaning up must not need memory either.
 TEST_P(FailedAllocation, ForGoodIsReportedOrHarmless) { sweep(sim::kAlways); }
 
-INSTANTIATE_TEST_SUITE_P(, FailedAllocation,
-                         testing::Values(std::tuple{kRead, Link::Lan},
-                                         std::tuple{kWrite, Link::Serial},
-                                         std::tuple{kDiagnostic, Link::Lan},
-                                         std::tuple{kDownload, Link::Lan},
-                                         std::tuple{kImport, Link::Lan}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    , FailedAllocation,
+    testing::Values(std::tuple{kRead, Link::Lan}, std::tuple{kWrite, Link::Lan},
+                    std::tuple{kOnePage, Link::Serial}, std::tuple{kDiagnostic, Link::Lan},
+                    std::tuple{kDownload, Link::Lan}, std::tuple{kImport, Link::Lan}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace qelm::test

@@ -22,7 +22,8 @@ const sim::Profile kProfiles[] = {{.revision = "0403/A", .dual = false},
                                   {.revision = "055F/A", .dual = false},
                                   {.revision = "355F/A"},
                                   {.revision = "0650/A", .dual = false},
-                                  {.revision = "0653/C"}};
+                                  {.revision = "0653/C"},
+                                  {.revision = "0507/A", .dual = false}};
 
 struct Arguments {
   int n;  // a logical unit, a kind, a page or the like
@@ -37,6 +38,9 @@ KXResult readAndPrintPerformance(Arguments) {
   std::vector<StatisticalCommand> samples(4);
   if (KXResult rc = checked(KX_GetPerformance(kUnit, &samples[0], &samples[2]))) return rc;
   if (KXResult rc = checked(KX_GetPerformance(kUnit, &samples[1], &samples[3]))) return rc;
+  const std::vector<unsigned char> everyLu(QELM_MAX_LUS, 1);
+  checked(KX_PerformanceOutputLU(kUnit, "out", &samples[0], &samples[1], &samples[2], &samples[3],
+                                 1, everyLu.data(), QELM_OUTPUT_NEW));
   return KX_PerformanceOutput(kUnit, "out", &samples[0], &samples[1], &samples[2], &samples[3]);
 }
 

@@ -10,9 +10,9 @@ namespace qelm::fuzz {
 constexpr int kKinds = 14;
 
 std::vector<std::string> seeds() {
-  const sim::Image little = test::traceRing();
-  sim::Image big = little;
-  big.put(0, sim::Image::fromHex("00000000 00000003 00000060 00000001"));
+  sim::Image big = test::traceRing();
+  sim::Image little = big;
+  little.put(0, sim::Image::fromHex("00000000 03000000 60000000 01000000"));
   big.resize(36 * 64);  // the kind that is a table needs so much
 
   std::vector<std::string> all;

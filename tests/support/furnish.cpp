@@ -62,7 +62,7 @@ void furnish(sim::Array& array) {
 }
 
 sim::Image traceRing() {
-  sim::Image ring = sim::Image::fromHex("00000000 03000000 60000000 01000000");
+  sim::Image ring = sim::Image::fromHex("00000000 00000003 00000060 00000001");
   sim::Image slots(3 * 0x60);
   std::iota(slots.begin(), slots.end(), 0x48);
   ring.append(slots);

@@ -9,7 +9,7 @@ namespace qelm::test {
 // logical units, hosts, an account, traces, a dump and a table of cache segments.
 void furnish(sim::Array& array);
 
-// A little-endian trace file with three used slots, as the trace decoder takes it.
+// A trace with three used slots, as a KX220 sends it: big-endian.
 sim::Image traceRing();
 
 }  // namespace qelm::test
