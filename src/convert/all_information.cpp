@@ -81,15 +81,21 @@ void ArrayAllInformationConverter::setUnit(Unit& unit) {
   switch (sequence_) {
     case Sequence::FirstCondition:
     case Sequence::SecondCondition: addCondition(); break;
+    // A failing step ends the run, and leaves the members of the steps before it filled.
     case Sequence::FirstSettings:
       addStorage();
       addControllerSettings();
       addArraySettings();
-      if (getKXType() == kKX440) addSettingsKX440();
-      addAlert();
+      if (getKXType() < kKX440) addAlert();
+      addRemotePath();
+      if (getKXType() == kKX440) {
+        addSettingsKX440();
+        addAlert();
+      }
       break;
     case Sequence::SecondSettings:
       addControllerSettings();
+      addRunningOptions();
       addAlert();
       break;
   }
@@ -133,15 +139,21 @@ void ArrayAllInformationConverter::addControllerSettings() {
   }
   add(LANInformationConverter::create(record_.lan_info[ctl]));
   if (older && !isFibreMode()) add(SyncControlConverter::create(record_.sync_ctrl[ctl]));
-  if (older && getMicro().isAtLeast("0508")) {
-    add(NowWZParamConverter::create(getUnit(), record_.on_opt[ctl]));
+}
+
+void ArrayAllInformationConverter::addRunningOptions() {
+  if (getKXType() < kKX440 && getMicro().isAtLeast("0508")) {
+    add(NowWZParamConverter::create(getUnit(), record_.on_opt[getUnit().getCurrentController()]));
   }
+}
+
+bool ArrayAllInformationConverter::hasRemotePath() const {
+  return hasOption(kRemoteVerifyOption) ||
+         (getKXType() < kKX440 && hasOption(kRemoteVerifyOptionKX330));
 }
 
 void ArrayAllInformationConverter::addArraySettings() {
   const bool older = getKXType() < kKX440;
-  const bool remote =
-      hasOption(kRemoteVerifyOption) || (older && hasOption(kRemoteVerifyOptionKX330));
   const bool commandDevice =
       older ? hasOption(kPairOption) || getMicro().isAtLeast("055D") : getMicro().isAtLeast("0601");
 
@@ -155,13 +167,19 @@ void ArrayAllInformationConverter::addArraySettings() {
       return kSuccess;
     }));
   }
-  if (remote || hasOption(kPairOption)) add(CouplingInformationConverter::create(record_.lu_coup));
+  if (hasRemotePath() || hasOption(kPairOption)) {
+    add(CouplingInformationConverter::create(record_.lu_coup));
+  }
   if (commandDevice) add(CommandDeviceConverter::create(getUnit(), record_.comdev));
+  addRunningOptions();
   if (hasOption(kUnificationOption)) {
     add(IntegrationLuInfoConverter::create(record_.integration_lu));
   }
   add(LastLunInfoConverter::create(record_.last_lu));
-  if (remote) add(ReferZelkConverter::create(record_.zelksrc));
+}
+
+void ArrayAllInformationConverter::addRemotePath() {
+  if (hasRemotePath()) add(ReferZelkConverter::create(record_.zelksrc));
 }
 
 void ArrayAllInformationConverter::addSettingsKX440() {

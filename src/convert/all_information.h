@@ -40,10 +40,13 @@ class ArrayAllInformationConverter final : public StructConverter {
   void addCondition();
   void addStorage();
   void addControllerSettings();
+  void addRunningOptions();
   void addArraySettings();
+  void addRemotePath();
   void addSettingsKX440();
   void addAlert();
   bool hasOption(OptionCode code) const { return record_.option[code - 1].enable == 1; }
+  bool hasRemotePath() const;
 
   std::vector<PageId> getSettingsPages() const;
   bool isWanted(PageId id) const;

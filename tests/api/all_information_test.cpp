@@ -243,6 +243,24 @@ TEST_F(AllInformation, EndsAtAnyOtherFailure) {
   EXPECT_THAT(pagesRead(array), EndsWith("30 /01 1: 33"));
 }
 
+TEST_F(AllInformation, AFailingStepKeepsWhatTheStepsBeforeItFilled) {
+  TestArray array{kKX330Scsi};
+  enable(array, {4});
+  array->family<sim::Storage>().addLu(40);
+  array->page(0x39).image().put(2, sim::Image::fromHex("40 10 00 04"));
+  array->page(0x35).image().put(2, sim::Image::fromHex("81 02 03"));
+  array->inject({.page = 0x3E0C, .editReply = sim::cutTo(16 + 7)});  // no user count
+  EXPECT_EQ(read(), 0x40000U);
+
+  OnlineVerify verify{};
+  ASSERT_EQ(KX_GetOnlineVerify(kUnit, &verify), 0U);
+  EXPECT_EQ(std::memcmp(&all->verify, &verify, sizeof verify), 0);
+  // The running options, the last LU and the alert word come after the users.
+  EXPECT_EQ(all->on_opt[0].ctrl_id.id_rear[0], 0);
+  EXPECT_EQ(all->last_lu, -1);
+  EXPECT_THAT(all->alert, ElementsAre(0, 0));
+}
+
 TEST_F(AllInformation, CopesWithAnEmptyKX220ThatLacksFibreAreas) {
   TestArray array{{.revision = "0450/A"}};
   array->page(0x39).image().put8(5, 0x01);  // the older drive flag
