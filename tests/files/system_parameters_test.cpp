@@ -329,6 +329,8 @@ TEST(SystemParameters, ABadLineOfALaterModelOrOfOlderMicrocode) {
                 {{"ROM Pseudo", "Third Party Process Logout Mode\nROM Pseudo", 1040},
                  {"A = STANDARD", "A = 13(26)MB/S", 1046}});
   expectRefused(kKX440, {{"Shutdown = 0", "Shutdown = 61", 1054},
+                         {"Shutdown = 0", "Shutdown = -1", 1054},
+                         {"Shutdown = 0", "Shutdown = - 1", 1054},
                          {"Shutdown = 0", "Shutdown = 4294967326", 1054},
                          {"Delay Planned Shutdown = 0\n", "", 1054},
                          {"  NX Mode = OFF\n", "", 1030},
@@ -367,6 +369,16 @@ TEST(SystemParameters, NothingIsStoredUnlessTheArrayAcceptsTheCheck) {
 
   EXPECT_EQ(import(list), 0U);
   EXPECT_EQ(paramsOf(array)->dual_conf.delay_time, 30);
+}
+
+TEST(SystemParameters, ADelayIsTheDecimalNumberThatItsValueBeginsWith) {
+  TestArray array{kKX440};
+  const std::string list = exported();
+  for (const auto& [value, delay] : {std::pair{"+7", 7}, {"-0", 0}, {"60s", 60}, {"012", 12}}) {
+    ASSERT_EQ(import(edited(list, "Shutdown = 0", std::string{"Shutdown = "} + value)), 0U)
+        << value;
+    EXPECT_EQ(paramsOf(array)->dual_conf.delay_time, delay) << value;
+  }
 }
 
 TEST(SystemParameters, AnEditedListOfAKX220SetsWhatItSays) {

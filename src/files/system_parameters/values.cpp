@@ -144,12 +144,11 @@ Value webTitle(std::span<char> member) {
 
 // What follows the number, such as a unit, is ignored.
 Value shutdownDelay(int& delay) {
-  constexpr uint32_t kLongestDelay = 60;
+  constexpr int kLongestDelay = 60;
   const auto parse = [&delay](std::string_view text, const Vocabulary&) {
-    takePrefix(text, "+");
-    const std::optional<uint32_t> number = takeNumber<uint32_t>(text);
-    if (!number || *number > kLongestDelay) return false;
-    delay = static_cast<int>(*number);
+    const std::optional<int> number = takeDecimal(text);
+    if (!number || !inRange(*number, 0, kLongestDelay)) return false;
+    delay = *number;
     return true;
   };
   return {[&delay](const Vocabulary&) { return std::to_string(delay); }, parse,
