@@ -1,6 +1,6 @@
 #include "core/front_end_files.h"
 
-#include <algorithm>
+#include <cstdio>
 
 #include "core/file_parser.h"
 #include "core/installation.h"
@@ -15,11 +15,19 @@ Result checkMarker(std::string_view file, Result missing) {
 }
 
 FirstLine readFirstLine(std::string_view file, size_t max) {
-  const auto head = readInstallationFile(file, kCannotOpen, max);
-  if (!head) return {"", head.error()};
-  const auto end = std::ranges::find_if_not(*head, isPlainChar);
-  const bool whole = end == head->end() || *end == '\n';
-  return {{head->begin(), end}, whole && end != head->begin() ? kSuccess : kCannotOpen};
+  const auto path = createFullName(file);
+  if (!path) return {"", path.error()};
+  const File stream = openStream(*path, "rb");
+  if (!stream) return {"", kCannotOpen};
+
+  // Nothing beyond the line is read, however large the file or `max`.
+  FirstLine first{"", kCannotOpen};
+  for (int c = 0; first.text.size() < max && (c = std::getc(stream.get())) != EOF && c != '\n';) {
+    if (!isPlainChar(static_cast<char>(c))) return first;
+    first.text += static_cast<char>(c);
+  }
+  if (!std::ferror(stream.get()) && !first.text.empty()) first.result = kSuccess;
+  return first;
 }
 
 Result checkRuntimeVersion(std::string_view version) {

@@ -16,7 +16,8 @@ struct FirstLine {
   Result result;
 };
 
-// At most `max` characters. kNoRoot; kCannotOpen, also for a line that is empty or not plain text.
+// At most `max` characters. kNoRoot; kCannotOpen, also for a line that is empty, not plain text
+// or cannot be read.
 FirstLine readFirstLine(std::string_view file, size_t max);
 
 // Whether a line of "check2" is how the version begins; kNoRoot or kRuntimeVersionRefused.

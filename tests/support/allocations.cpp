@@ -1,5 +1,6 @@
 #include "support/allocations.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -10,12 +11,14 @@ struct Plan {
   int skip = 0;
   int count = 0;
   bool struck = false;
+  size_t largest = SIZE_MAX;
 };
 
 thread_local Plan plan;
 thread_local long held = 0;
 
 void* allocate(size_t size) noexcept {
+  if (size > plan.largest) return nullptr;
   if (plan.skip > 0) {
     --plan.skip;
   } else if (plan.count > 0) {
@@ -46,6 +49,9 @@ long blocksHeld() { return held; }
 FailingAllocations::FailingAllocations(int skip, int count) { plan = {skip, count}; }
 FailingAllocations::~FailingAllocations() { plan = {}; }
 bool FailingAllocations::struck() const { return plan.struck; }
+
+LimitedAllocations::LimitedAllocations(size_t largest) { plan.largest = largest; }
+LimitedAllocations::~LimitedAllocations() { plan.largest = SIZE_MAX; }
 
 }  // namespace qelm::test
 

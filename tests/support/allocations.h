@@ -2,6 +2,8 @@
 // calling thread alone, so the simulator's threads are not disturbed.
 #pragma once
 
+#include <cstddef>
+
 namespace qelm::test {
 
 // The blocks that this thread has taken, less those that it has given back.
@@ -16,6 +18,15 @@ class FailingAllocations {
   ~FailingAllocations();
 
   bool struck() const;
+};
+
+// While it lives, every allocation of more than `largest` bytes fails.
+class LimitedAllocations {
+ public:
+  explicit LimitedAllocations(size_t largest);
+  LimitedAllocations(const LimitedAllocations&) = delete;
+  LimitedAllocations& operator=(const LimitedAllocations&) = delete;
+  ~LimitedAllocations();
 };
 
 }  // namespace qelm::test

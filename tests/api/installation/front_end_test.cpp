@@ -1,7 +1,10 @@
+#include <climits>
+
 #include <gmock/gmock.h>
 #include <qelm/front_end.h>
 
 #include "sim/image.h"
+#include "support/allocations.h"
 #include "support/temporary_root.h"
 
 namespace qelm::test {
@@ -92,6 +95,19 @@ TEST(FrontEndFiles, AFirstLineIsCutAndAlwaysTerminated) {
   char line[1];
   EXPECT_EQ(KX_GetFileLine("line", -1, line), 258U);
   EXPECT_EQ(KX_GetFileLine(nullptr, 0, line), 258U);
+}
+
+TEST(FrontEndFiles, AFirstLineIsReadAloneHoweverLargeTheFileAndTheLimit) {
+  TemporaryRoot root;
+  putFile("line", "abcdef\n" + std::string(1 << 20, 'x'));
+  char line[8];
+  KXResult rc = 0;
+  {
+    const LimitedAllocations small{4096};
+    rc = KX_GetFileLine("line", INT_MAX, line);
+  }
+  EXPECT_EQ(rc, 0U);
+  EXPECT_STREQ(line, "abcdef");
 }
 
 TEST(FrontEndFiles, AValueOfModifyMustFitItsBuffer) {
