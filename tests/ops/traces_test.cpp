@@ -100,12 +100,12 @@ TEST(MemoryDump, CopiesTheVrsArea) {
 
 TEST(TraceFile, PausesForTheLargeKindsOnTheLan) {
   TestArray array{kKX220Scsi};
-  for (const int kind : {253, 255}) {
-    array->family<Traces>().trace[{1, 2, kind}] = pattern(64001);
+  for (const int kind : {253, -3, 255, -1}) {  // a kind goes out as its low byte
+    array->family<Traces>().trace[{1, 2, kind & 0xFF}] = pattern(64001);
     EXPECT_EQ(KX_CreateTraceFile(kUnit, 2, kind, 1, "trace"), 0U);
     EXPECT_TRUE(contentOf("trace") == "KX220TRACE" + std::string{asText(pattern(64001))});
   }
-  EXPECT_THAT(takePauses(), ElementsAre(2, 2));
+  EXPECT_THAT(takePauses(), ElementsAre(2, 2, 2, 2));
   EXPECT_EQ(takeRequests(array).back(), "F8 00 00 08 02 FF 7D 00 00 02 00 80");
 
   EXPECT_EQ(KX_CreateTraceFile(kUnit, 0, 26, 0, nullptr), 258U);

@@ -70,7 +70,10 @@ Result createTraceFile(Unit& unit, const TraceId& trace, const std::string& path
   if (isKX220) file.print(kBigEndianMark);
 
   PieceSeries series = piecesOf(unit, trace);
-  if (unit.isOnLan() && inRange(trace.kind, 254, 255)) series.pauseSeconds = kPauseSeconds;
+  // The kind goes out as a byte, and the pause is that of the kind the array is asked for.
+  if (unit.isOnLan() && inRange(static_cast<uint8_t>(trace.kind), 254, 255)) {
+    series.pauseSeconds = kPauseSeconds;
+  }
   const Result read = readPieces(series, [&](Bytes data) { return file.dataWrite(data); });
   const Result written = file.fileClose();
   return written ? written : read;
