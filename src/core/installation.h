@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/files.h"
+#include "core/memory.h"
 #include "core/result.h"
 
 namespace qelm {
@@ -16,11 +17,17 @@ inline constexpr std::string_view kModifyFile = "modify";
 // The root, or null: there is no default.
 inline const char* getConfPath() { return std::getenv("QELM_ROOT_DIR_PATH"); }
 
-// The path of a file under the root; kNoRoot without one.
+// The path of a file under the root; kNoRoot without one, and when there is no memory for it.
 inline Outcome<std::string> createFullName(std::string_view name) {
   const char* root = getConfPath();
   if (!root) return kNoRoot;
-  return std::string{root}.append("/").append(name);
+  try {
+    std::string path{root};
+    path.append("/").append(name);
+    return path;
+  } catch (const MemoryAllocationError&) {
+    return kNoRoot;
+  }
 }
 
 // The first `limit` bytes of a file under the root; kNoRoot, kCannotOpen, or `readError`.

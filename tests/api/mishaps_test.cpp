@@ -32,6 +32,8 @@ struct Work {
   std::function<KXResult(void* record)> call;  // may write the file "out"
   std::function<void()> putFiles = [] {};
   std::optional<size_t> serialPieceLength = {};
+  // What the call gives without a root, and so when a path under the root finds no memory.
+  std::vector<KXResult> withoutRoot = {QELM_E_NO_ROOT};
 };
 
 using Case = std::tuple<Work, Link>;
@@ -69,12 +71,17 @@ const Work kDividedWrite{"DividedWrite",
 const Work kDiagnostic{"Diagnostic", kSingleKX330, 0,
                        [](void*) { return KX_CreateTraceFile(kUnit, 0, 1, 0, "out"); }};
 
-const Work kDownload{"Download", kSingleKX330, 0,
+// Without a root the registry is missing, and the microcode has no working directory.
+const Work kDownload{"Download",
+                     kSingleKX330,
+                     0,
                      [](void*) { return KX_MicroDownload(kUnit, 0, 0, 0); },
                      [] {
                        putDisksFor(kSingleKX330);
                        ASSERT_EQ(KX_MicroFileConcat2(kUnit, "d01"), 0U);
-                     }};
+                     },
+                     {},
+                     {QELM_E_NO_ROOT, QELM_E_INVALID_ARGUMENT}};
 
 const Work kImport{"Import", kSingleKX330, 2 * sizeof(TargetId),
                    [](void* record) {
@@ -194,7 +201,11 @@ class FailedAllocation : public Mishap {
         struck = failing.struck();
         return rc;
       });
-      EXPECT_TRUE(result == 0 || (struck && result == QELM_E_OUT_OF_MEMORY)) << result;
+      EXPECT_TRUE(
+          result == 0 ||
+          (struck && (result == QELM_E_OUT_OF_MEMORY ||
+                      std::ranges::count(std::get<Work>(GetParam()).withoutRoot, result) != 0)))
+          << result;
       refusals += result != 0;
     }
     EXPECT_GT(refusals, 0);

@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <unistd.h>
 
 #include <qelm/library.h>
 
@@ -59,7 +59,7 @@ KXResult KX_ErrLogPut(const char* text) {
 KXResult KX_ErrLogDelete() {
   return guarded([] {
     const auto path = createFullName(kErrorLog);
-    if (path) std::remove(path->c_str());
+    if (path) ::unlink(path->c_str());  // never a directory of that name
     return path.error();
   });
 }

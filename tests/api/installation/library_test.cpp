@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <qelm/front_end.h>
 #include <qelm/library.h>
 #include <qelm/raw_access.h>
 
 #include "api/frame.h"
+#include "support/allocations.h"
 #include "support/test_array.h"
 
 namespace qelm::test {
@@ -91,6 +93,27 @@ TEST(Logs, TheErrorLogKeepsItsTrailerLast) {
 
   EXPECT_EQ(KX_ErrLogDelete(), 0U);
   EXPECT_FALSE(std::filesystem::exists("errlog.txt"));
+
+  std::filesystem::create_directory("errlog.txt");
+  EXPECT_EQ(KX_ErrLogDelete(), 0U);
+  EXPECT_TRUE(std::filesystem::is_directory("errlog.txt"));
+}
+
+TEST(Library, APathUnderTheRootThatFindsNoMemoryCountsAsNoRoot) {
+  const TemporaryRoot root;
+  for (const char* file : {"org.txt", "MORVIK", "check2", "errlog.txt"}) putFile(file, "1\n");
+  std::array<KXResult, 5> results{};
+  bool struck = false;
+  {
+    const FailingAllocations failing{0, sim::kAlways};
+    char line[2];
+    results = {KX_EnvironmentCheck(), KX_MorvikCheck(), KX_JavaVersionCheck("1"),
+               KX_GetFileLine("check2", 1, line), KX_ErrLogDelete()};
+    struck = failing.struck();
+  }
+  EXPECT_THAT(results, testing::Each(268U));
+  EXPECT_TRUE(struck);
+  EXPECT_TRUE(std::filesystem::exists("errlog.txt"));
 }
 
 }  // namespace
