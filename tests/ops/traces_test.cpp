@@ -108,7 +108,9 @@ TEST(TraceFile, PausesForTheLargeKindsOnTheLan) {
   EXPECT_THAT(takePauses(), ElementsAre(2, 2, 2, 2));
   EXPECT_EQ(takeRequests(array).back(), "F8 00 00 08 02 FF 7D 00 00 02 00 80");
 
-  EXPECT_EQ(KX_CreateTraceFile(kUnit, 0, 26, 0, nullptr), 258U);
+  for (const int kind : {26, 26 + 256, 26 - 256}) {
+    EXPECT_EQ(KX_CreateTraceFile(kUnit, 0, kind, 0, nullptr), 258U) << kind;
+  }
   EXPECT_EQ(KX_CreateTraceFile(kUnit, 0, 0, 0, nullptr), 260U);
   for (const auto& [path, result] : {std::pair{"trace", 0x01052400U}, {"/dev/full", 265U}}) {
     array->inject({.page = 0xF8, .status = sim::invalidFieldInCommand()});

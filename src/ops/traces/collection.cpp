@@ -64,16 +64,16 @@ void cutIntoLines(WebArea& area, size_t recordLength) {
 
 Result createTraceFile(Unit& unit, const TraceId& trace, const std::string& path) {
   const bool isKX220 = unit.getKXType() == kKX220;
-  if (isKX220 && trace.kind == kKindNotOnKX220) return kInvalidArgument;
+  // The kind goes out as a byte: the refusal and the pause are those of the kind the array
+  // receives.
+  const auto kind = static_cast<uint8_t>(trace.kind);
+  if (isKX220 && kind == kKindNotOnKX220) return kInvalidArgument;
   FileCreate file;
   if (Result rc = file.fileOpen(path)) return rc;
   if (isKX220) file.print(kBigEndianMark);
 
   PieceSeries series = piecesOf(unit, trace);
-  // The kind goes out as a byte, and the pause is that of the kind the array is asked for.
-  if (unit.isOnLan() && inRange(static_cast<uint8_t>(trace.kind), 254, 255)) {
-    series.pauseSeconds = kPauseSeconds;
-  }
+  if (unit.isOnLan() && inRange(kind, 254, 255)) series.pauseSeconds = kPauseSeconds;
   const Result read = readPieces(series, [&](Bytes data) { return file.dataWrite(data); });
   const Result written = file.fileClose();
   return written ? written : read;
