@@ -7,6 +7,7 @@
 #include <qelm/wizard.h>
 
 #include "core/text.h"
+#include "files/system_parameters/items.h"
 #include "sim/families/options.h"
 #include "sim/families/wizard.h"
 #include "support/reports.h"
@@ -528,6 +529,65 @@ TEST(SystemParameters, AListFromOlderMicrocodeSwitchesTheNewerOptionsOff) {
   EXPECT_STREQ(param->ctl_opt[1].id_front, "KX330-00");
   EXPECT_EQ(trimTrailingBlanks(param->inquiry.web_title), " Room  #2 = B");
   EXPECT_EQ(param->inquiry.link_separation, 4);
+}
+
+// Each value of an item and of the lines below it, in the order of the list, with ";" after each.
+std::string valuesOf(const sysparam::Item& item, const sysparam::Vocabulary& words) {
+  std::string values = item.value ? item.value->print(words) + ';' : "";
+  for (const sysparam::Item& below : item.below) values += valuesOf(below, words);
+  return values;
+}
+
+// No array reports these records, so they go to the table that the list is written from.
+TEST(SystemParameters, StartupAndLuSizeLinesShowAnyValue) {
+  const struct {
+    sim::Profile profile;
+    WZDualConfig config;
+    int luSize;
+    const char *startup, *luSizeWord;
+  } cases[] = {
+      {kKX220Scsi,
+       {.startup_attr = 10, .data_share = 8, .port_d_ctl = {2, -1, 0, 1}, .id_taking_over = 1},
+       2,
+       "Dual Active Mode;Used;Ctl2;Ctl-1;Ctl0;Ctl1;---;",
+       "Not Adjust"},
+      {kKX220Scsi,
+       {.startup_attr = 12, .data_share = 24},
+       0,
+       "Hot Standby Mode;Not Used;---;---;---;---;Not Used;",
+       "Auto Adjust"},
+      {kKX220Scsi,
+       {.startup_attr = 5, .data_share = 9},
+       1,
+       ";;---;---;---;---;Not Used;",
+       "Not Adjust"},
+      {kKX220Scsi,
+       {.startup_attr = 8},
+       0,
+       "Dual Active Mode;---;---;---;---;---;Not Used;",
+       "Auto Adjust"},
+      {{.revision = "0509"},
+       {.startup_attr = 5, .data_share = 8},
+       1,
+       ";---;---;Used;",
+       "Not Adjust"}};
+
+  const sysparam::Vocabulary english = *sysparam::Vocabulary::create(sysparam::Language::English);
+  for (const auto& [profile, config, luSize, startup, luSizeWord] : cases) {
+    TestArray array{profile};
+    Unit unit{array.record()};
+    ASSERT_EQ(unit.initializeController(QELM_ANY_CONTROLLER), kSuccess);
+    const auto param = std::make_unique<WizardParam>();
+    param->dual_conf = config;
+    param->mode_param.lu_size_report = luSize;
+
+    const sysparam::Section section = sysparam::commonSection(unit, *param);
+    EXPECT_EQ(valuesOf(section.front().item, english), startup) << startup;
+    const auto luSizeLine =
+        std::ranges::find(section, kParamLuSizeReport, &sysparam::Entry::refusal);
+    ASSERT_NE(luSizeLine, section.end());
+    EXPECT_EQ(valuesOf(luSizeLine->item, english), std::string{luSizeWord} + ';') << luSize;
+  }
 }
 
 TEST(SystemParameters, OdditiesThatStoredListsRelyOn) {

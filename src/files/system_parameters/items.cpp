@@ -121,24 +121,24 @@ class Table {
     return item;
   }
 
-  // A KX220 on hot standby needs no option to take over IDs, and shares no data when it does so.
+  // A KX220 needs the option to take over IDs in dual active mode alone, the later models in any
+  // mode. On a KX220 a mode that takes them over shares no data.
   Item startup() const {
     int& attribute = config_.startup_attr;
     const bool kx220 = model_ == kKX220;
     const bool hasOption = config_.id_taking_over != 0;
     const Condition canTakeOver = [=, &attribute] {
-      return attribute != QELM_STARTUP_SINGLE && (hasOption || (kx220 && isHotStandby(attribute)));
+      return attribute != QELM_STARTUP_SINGLE && (hasOption || (kx220 && !isDualActive(attribute)));
     };
     const Condition takesOverActive = [=, &attribute] {
-      return hasOption && attribute == QELM_STARTUP_DUAL_ACTIVE_TAKE_OVER;
+      return attribute == QELM_STARTUP_DUAL_ACTIVE_TAKE_OVER && canTakeOver();
     };
     const Condition canShare = [=, &attribute] {
       const bool takesOver = takesOverActive() || attribute == QELM_STARTUP_HOT_STANDBY_TAKE_OVER;
       return attribute != QELM_STARTUP_SINGLE && !(kx220 && takesOver);
     };
     const auto defaultController = [&](int port) {
-      return choice(config_.port_d_ctl[port], {{fixed("Ctl0"), 0}, {fixed("Ctl1"), 1}})
-          .onlyIf(takesOverActive);
+      return controllerNumber(config_.port_d_ctl[port]).onlyIf(takesOverActive);
     };
 
     constexpr Label kDataShare = "Data Share Mode";
@@ -146,7 +146,8 @@ class Table {
                 {line("SCSI ID/Port ID Take-over Mode", takeOver(attribute).onlyIf(canTakeOver)),
                  byPort("Default Controller", defaultController),
                  line(model_ == kKX440 ? kDataShare.untagged() : kDataShare,
-                      flag(config_.data_share, 8, "Not Used", "Used").onlyIf(canShare))});
+                      choice(config_.data_share, {{"Not Used", 0}, {"Used", 8}}, "Not Used")
+                          .onlyIf(canShare))});
   }
 
   Item spareDisk() const {
@@ -299,9 +300,10 @@ class Table {
   }
 
   Item luSizeReport() const {
-    return line(
-        "LU Size Report to the Host",
-        flag(param_.mode_param.lu_size_report, 1, "Auto Adjust", "Not Adjust").onlyIf(!fibre_));
+    return line("LU Size Report to the Host",
+                choice(param_.mode_param.lu_size_report, {{"Auto Adjust", 0}, {"Not Adjust", 1}},
+                       "Not Adjust")
+                    .onlyIf(!fibre_));
   }
 
   Item resetMode() const {

@@ -229,6 +229,12 @@ Value takeOver(int& attribute) {
           }};
 }
 
+Value controllerNumber(signed char& member) {
+  Value value = choice(member, {{fixed("Ctl0"), 0}, {fixed("Ctl1"), 1}});
+  value.print = [&member](const Vocabulary&) { return formatText("Ctl%d", member); };
+  return value;
+}
+
 Value controllerIdentifier(WZControllerOption& option, int ctl, std::string_view defaultName) {
   static constexpr int kEnabled = 1;
   const Value mode = choice(option.id_mode, {{"Disable", 0}, {"Enable", kEnabled}});

@@ -87,6 +87,12 @@ Value takeOver(int& attribute);
 constexpr bool isHotStandby(int attribute) {
   return attribute == QELM_STARTUP_HOT_STANDBY || attribute == QELM_STARTUP_HOT_STANDBY_TAKE_OVER;
 }
+constexpr bool isDualActive(int attribute) {
+  return attribute == QELM_STARTUP_DUAL_ACTIVE || attribute == QELM_STARTUP_DUAL_ACTIVE_TAKE_OVER;
+}
+
+// A port's default controller, shown as "Ctl" and its number; an import takes either controller.
+Value controllerNumber(signed char& member);
 
 // "Disable" also resets the identifier to `defaultName`.
 Value controllerIdentifier(WZControllerOption& option, int ctl, std::string_view defaultName);
