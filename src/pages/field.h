@@ -20,6 +20,8 @@
 // otherwise:
 //
 //   .bit(n) .bits(hi, lo)   shifted: the accessors use the field's own value
+//   .shifted(n)             the bits from n up, shifted down as a signed number: unlike
+//                           .bits(), a read outside the body stays -1
 //   .mask(m)                in place: 0x80, not 1, switches bit 7 on
 //   .writes(m)              read whole, written in place under the mask (0: never written)
 //   .stores(m)              read whole; the setter stores value & m as the whole number
@@ -69,12 +71,16 @@ struct Number {
   uint32_t readMask = UINT32_MAX;
   uint32_t writeMask = UINT32_MAX;
   int shift = 0;
+  bool shiftsSigned = false;
   bool keepsRest = true;
   std::optional<uint32_t> noneValue;
 
   Value get(Bytes body, int at) const {
     const uint32_t stored = load(body, at);
-    return static_cast<Value>(stored == noneValue ? UINT32_MAX : (stored & readMask) >> shift);
+    if (stored == noneValue) return static_cast<Value>(UINT32_MAX);
+    const uint32_t field = stored & readMask;
+    if (shiftsSigned) return static_cast<Value>(static_cast<int32_t>(field) >> shift);
+    return static_cast<Value>(field >> shift);
   }
 
   int set(Bytes body, int at, int64_t value) const {
@@ -182,6 +188,12 @@ struct Field {
   constexpr Field bits(int high, int low) const {
     Field field = mask((UINT32_MAX >> (31 - high + low)) << low);
     field.codec.shift = low;
+    return field;
+  }
+  constexpr Field shifted(int n) const {
+    Field field = writes(UINT32_MAX << n);
+    field.codec.shift = n;
+    field.codec.shiftsSigned = true;
     return field;
   }
   constexpr Field mask(uint32_t inPlace) const {

@@ -165,6 +165,18 @@ TEST(RaidGroupPage, AShortEntryDoesNotBorrowTheNextGroupsBytes) {
   }
 }
 
+TEST(LuTablePage, AnEntryPastThePageHasNoCurrentController) {
+  const OwnedBytes body = bodyWith(16370, "F0", 16400);
+  const ModeParam3E16 table{{body.getRange(0, 8205)}};
+  EXPECT_EQ(table.getCurrentController(63), 9);
+  EXPECT_EQ(table.getCurrentController(64), -1);
+  EXPECT_EQ(table.getDefaultController(64), 15);
+  EXPECT_EQ(table.getLuCondition(64), 15);
+  EXPECT_EQ(ModeParam3E2F{{body}}.getCurrentController(128), -1);
+  EXPECT_EQ(ModeParam3E16KX440{{body}}.getCurrentController(511), 15);
+  EXPECT_EQ(ModeParam3E16KX440{{body}}.getCurrentController(512), -1);
+}
+
 TEST(LuDefinitionPage, GoesOutWithTheBlockLengthOfTheMicrocode) {
   for (const auto& [micro, sent] : {std::pair{"0409", 512}, {"1409", 520}}) {
     const ModePage page = createModeParam31(bodyWith(9, "00 10 00", 28), micro);

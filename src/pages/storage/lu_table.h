@@ -17,9 +17,10 @@ struct LuTablePage : PageView {
   RW(getDefinedLuCount,      setDefinedLuCount,         by<L>(u8(8),   u16(8)))
   RW(getLastDefinedLuNumber, setLastDefinedLuNumber,    by<L>(u8(9),   u16(10)))
 
-  // By entry; condition 1 marks one that is not defined.
+  // By entry; condition 1 marks one that is not defined. Past the page, the current controller
+  // reads as -1 and the other nibbles as 15.
   RW(getLuNumber,            setLuNumber,               by<L>(u8(16),  u16(16)).per(kStride))
-  RO(getCurrentController,                              by<L>(u8(17),  u8(18)).bits(7, 4).per(kStride))
+  RO(getCurrentController,                              by<L>(u8(17),  u8(18)).shifted(4).per(kStride))
   RO(getDefaultController,                              by<L>(u8(17),  u8(18)).bits(3, 0).per(kStride))
   RO(getLuCondition,                                    by<L>(u8(18),  u8(19)).bits(3, 0).per(kStride))
   RW(getRgNumber,            setRgNumber,               by<L>(u8(19),  u8(20)).per(kStride))
