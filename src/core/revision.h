@@ -45,6 +45,8 @@ class Revision {
   constexpr bool is128LUMode() const { return text_[kModeFlag] == '3'; }
   constexpr bool isSNMPMode() const { return text_[kModeFlag] == '4'; }
   constexpr bool isFibreMode() const { return text_[kHostInterface] == '5'; }
+  // Whether the model digit is above the KX110's, whether or not it names a known model.
+  constexpr bool isAfterKX110() const { return text_[kModelDigit] > kFirstModelDigit; }
 
   // Below 0 when this one is older. Mode flag and host interface do not count, which is why a
   // gate can be written "x6x1".

@@ -56,7 +56,7 @@ class PageView {
   Bytes getBody() const { return body_; }
   const Revision& getMicro() const { return micro_; }
   Model getKXType() const { return microToKXType(micro_); }
-  bool isFibreMode() const { return getKXType() > kKX110 && micro_.isFibreMode(); }
+  bool isFibreMode() const { return micro_.isAfterKX110() && micro_.isFibreMode(); }
 
  private:
   Bytes body_;

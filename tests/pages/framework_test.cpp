@@ -62,6 +62,18 @@ TEST(StatusPage, FindsThePositionThatASpareStandsInFor) {
   EXPECT_EQ((ModeParam33{{body, "0307"}}.getDataStatus(0, 0)), 0x21);
 }
 
+TEST(PageView, IsInFibreModeOnAnyModelAfterTheKX110) {
+  const OwnedBytes body{8};
+  for (const auto& [micro, fibre] : {std::pair{"0455", true},
+                                     {"0655/A", true},
+                                     {"0755", true},
+                                     {"0355", false},
+                                     {"0545", false},
+                                     {"", false}}) {
+    EXPECT_EQ(PageView(body, micro).isFibreMode(), fibre) << micro;
+  }
+}
+
 TEST(ParamTarget, SearchesThePortsThatArePresent) {
   OwnedBytes reply{92};
   reply.setShort(2, 88);
