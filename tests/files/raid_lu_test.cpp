@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <qelm/reports.h>
 
+#include "files/raid_lu/short_report.h"
 #include "sim/families/options.h"
 #include "sim/families/storage.h"
 #include "sim/families/wizard.h"
@@ -213,6 +214,20 @@ TEST(ShortReport, ListsTheLusUpToTheFirstGap) {
   }
   const TestArray array{kKX440Fibre};
   EXPECT_EQ(KX_RgLuFileOutput(kUnit, "short"), 279U);
+}
+
+TEST(ShortReport, TakesTheLevelCharacterFromTheLowByte) {
+  for (const auto& [level, character] : {std::pair{5, '5'},
+                                         {129, 'A'},
+                                         {128, 'B'},
+                                         {193, 'C'},
+                                         {10, '?'},
+                                         {0x305, '5'},
+                                         {0x7F81, 'A'},
+                                         {-256, '0'},
+                                         {-1, '?'}}) {
+    EXPECT_EQ(levelCharacter(level), character) << level;
+  }
 }
 
 TEST(RaidLuImport, EmptiesTheArrayAndGivesWhatRebuildsIt) {

@@ -13,11 +13,6 @@ namespace {
 
 using namespace raid_lu;
 
-char levelCharacter(int level) {
-  constexpr Word kLetters[] = {{QELM_RAID_0_1, "A"}, {128, "B"}, {193, "C"}};
-  return inRange(level, 0, 9) ? static_cast<char>('0' + level) : *wordFor(kLetters, level, "?");
-}
-
 void writeHeader(FileCreate& file, const Unit& unit) {
   file.printFormat("%s\n\n", kTitle);
   file.printFormat("%s : %s\n", keyOf(HeaderLine::Name), std::string{unit.getName()}.c_str());
@@ -57,6 +52,12 @@ void writeLus(FileCreate& file, const Unit& unit, const StorageLists& lists) {
 }
 
 }  // namespace
+
+char levelCharacter(int level) {
+  constexpr Word kLetters[] = {{QELM_RAID_0_1, "A"}, {128, "B"}, {193, "C"}};
+  const int code = level & 0xFF;
+  return inRange(code, 0, 9) ? static_cast<char>('0' + code) : *wordFor(kLetters, code, "?");
+}
 
 Result writeShortReport(Unit& unit, const char* path) {
   const auto lists = std::make_unique<StorageLists>();
