@@ -141,6 +141,7 @@ void ConfigFileImportKX440::initializeStruct() {
 
 // Whatever follows the last port is not read.
 Result ConfigFileImportKX440::importStructData() {
+  if (config_->lunManagement) config_->hgList.lun_manage = 1;
   if (Result rc = importCommonInfo()) return rc;
   for (int ctl = 0; ctl < config_->ctlCount; ++ctl) {
     if (Result rc = reader_.expect(kController[ctl], kConfigController)) return rc;
