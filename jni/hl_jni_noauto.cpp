@@ -2,6 +2,8 @@
 // at other times than the rest.
 #include <algorithm>
 #include <array>
+#include <new>
+#include <optional>
 
 #include "frame.h"
 
@@ -58,6 +60,17 @@ jobjectArray getHolder(JNIEnv* env, Function function, Arguments&&... arguments)
   });
 }
 
+// The password is passed whole. None when its bytes cannot be had.
+std::optional<KXResult> checkPassword(JNIEnv* env, jstring password) {
+  try {
+    const StringBytes bytes{env, password};
+    if (!bytes.get()) return std::nullopt;
+    return KX_PasswdCheck(bytes.get());
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;  // the virtual machine failed without an exception
+  }
+}
+
 }  // namespace
 
 NATIVE(jintArray, BlockToByte, jint mode, jint high, jint low) {
@@ -96,12 +109,10 @@ NATIVE(jobject, GetEmailInfo) {
 }
 
 NATIVE(jstring, GetFileLine, jstring file, jint max) {
-  if (max < 0) {
-    errorThrow(env, QELM_E_INVALID_ARGUMENT);
-    return nullptr;
-  }
-  return Frame{env, Flush::Always}.getText(static_cast<size_t>(max) + 1, KX_GetFileLine,
-                                           LongText{file}, max);
+  const Frame frame{env, Flush::Always};
+  // A negative count is refused between the two flushes, as any other failure is.
+  if (max < 0) return frame.run([]() -> jstring { throw Failure{QELM_E_INVALID_ARGUMENT}; });
+  return frame.getText(static_cast<size_t>(max) + 1, KX_GetFileLine, LongText{file}, max);
 }
 
 NATIVE(jstring, GetFileText, jstring file) {
@@ -206,14 +217,16 @@ NATIVE(jstring, ModifyInfo, jstring key, jint size) {
   return Frame{env}.getText(kLongTextSize, KX_ModifyInfo, LongText{key}, size);
 }
 
-// A wrong password is an answer, not a failure: Java gets it as -1.
+// A wrong password is an answer, not a failure: Java gets it as -1. So is a password whose bytes
+// the virtual machine cannot give: Java gets 2817, and no exception of ours.
 NATIVE(jint, PasswdCheck, jstring password) {
   KXResult result = QELM_E_PASSWORD_MISMATCH;
-  const auto verify = [&result](const char* text) {
-    result = KX_PasswdCheck(text);
-    return result == QELM_E_PASSWORD_MISMATCH ? QELM_OK : result;
-  };
-  Frame{env, Flush::Always}.act(verify, WholeText{password});
+  Frame{env, Flush::Always}.run([&] {
+    requireInstance(env, password, kStringClass);
+    const std::optional<KXResult> checked = checkPassword(env, password);
+    result = checked.value_or(kConversionFailed);
+    if (checked && result != QELM_E_PASSWORD_MISMATCH) check(result);
+  });
   return static_cast<jint>(result);
 }
 

@@ -70,7 +70,10 @@ class SpecialMethodsTest {
       assertEquals("f".repeat(1023), FakeLibrary.text(0));
       assertArrayEquals(Records.fromC(max), FakeLibrary.arguments()[1]);
     }
+
+    FakeLibrary.printNowAndInEachCall();
     Failures.assertRefused(Failures.INVALID_ARGUMENT, () -> KX_GetFileLine("f", -1));
+    assertEquals(0, FakeLibrary.unflushedBytes());
   }
 
   @Test
