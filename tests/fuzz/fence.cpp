@@ -1,9 +1,11 @@
 // No target hands a made-up address or command to a function that would act on it. Should one ever
-// do so, the run ends here, where the linker sends the library's ways out of the process.
+// do so, the run ends here, where the linker sends the library's ways out of the process. Only the
+// scripted peer's addresses lead elsewhere: to the peer, in this process.
 #include <arpa/inet.h>
 #include <netdb.h>
 
 #include "fuzz/harness.h"
+#include "fuzz/scripted_peer.h"
 
 using qelm::fuzz::require;
 
@@ -16,6 +18,7 @@ int __wrap_connect(int fd, const sockaddr* peer, socklen_t size) {
   char address[INET_ADDRSTRLEN] = "";
   ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(peer)->sin_addr, address,
               sizeof address);
+  if (qelm::fuzz::isScriptedHost(address)) return qelm::fuzz::connectScripted(fd);
   require(qelm::fuzz::isSimulated(address), "only the simulator is connected to");
   return __real_connect(fd, peer, size);
 }
