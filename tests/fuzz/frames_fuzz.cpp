@@ -50,11 +50,14 @@ KXResult setSnmpFile() {
   return KX_SetSnmpConfig(kUnit, "snmp", nullptr);
 }
 
-// The first answer is a UNIT ATTENTION, whose sense data is fetched with a command of its own.
-void attendOnce(sim::Array& array) {
-  array.inject(
-      {.op = sim::Op::TestUnitReady, .status = sim::check(6, 0x2900), .senseOnRequest = true});
+// The first answer is a UNIT ATTENTION, and the command is made again. Its sense data comes with
+// the status, or is fetched with a command of its own.
+void attendOnce(sim::Array& array, sim::Op op, bool fetched) {
+  array.inject({.op = op, .status = sim::check(6, 0x2900), .senseOnRequest = fetched});
 }
+
+void attendAndFetch(sim::Array& array) { attendOnce(array, sim::Op::TestUnitReady, true); }
+void attend(sim::Array& array) { attendOnce(array, sim::Op::ModeSense, false); }
 
 // Each kind of dialogue: data in, data out, none, both linked; with the status page that most calls
 // read first. A page in pieces would not fit into an input.
@@ -64,12 +67,13 @@ const Call kCalls[] = {
     {kKX440, sim::Link::Lan, setWarnings},
     {kKX330, sim::Link::Lan, [] { return KX_FDDTest(kUnit, 0, Room{}); }},
     {kKX440, sim::Link::Lan, [] { return KX_LogicalUnitFormat(kUnit, 0, QELM_FORMAT_START); }},
-    {kKX440, sim::Link::Lan, [] { return KX_TestUnitReady(kUnit, 1); }, attendOnce},
+    {kKX440, sim::Link::Lan, [] { return KX_TestUnitReady(kUnit, 1); }, attendAndFetch},
+    {kKX440, sim::Link::Lan, [] { return KX_GetUnitTime(kUnit, Room{}); }, attend},
     {kKX220Snmp, sim::Link::Lan, setSnmpFile},
     {kKX330, sim::Link::Serial, [] { return KX_TestUnitReady(kUnit, 0); }},
     {kKX330, sim::Link::Serial, setWarnings},
     {kKX330, sim::Link::Serial, [] { return KX_FDDTest(kUnit, 0, Room{}); }},
-    {kKX330, sim::Link::Serial, [] { return KX_TestUnitReady(kUnit, 1); }, attendOnce},
+    {kKX330, sim::Link::Serial, [] { return KX_TestUnitReady(kUnit, 1); }, attendAndFetch},
 };
 
 // As a call on the simulator would find it, but for the hosts.

@@ -34,7 +34,8 @@ constexpr size_t kLinkReplyLength = 6;
 constexpr uint8_t kLinkRequest = 0x51;
 constexpr uint8_t kOpenLink = 1;
 
-// The two codes whose length field announces data instead of counting the bytes that follow.
+// Of the whole message that begins there. The two codes whose length field announces data have no
+// parameter.
 size_t lengthOfMessageAt(std::string_view bytes) {
   const auto code = static_cast<uint8_t>(bytes[0]);
   const size_t length = static_cast<uint8_t>(bytes[2]) << 8 | static_cast<uint8_t>(bytes[3]);
