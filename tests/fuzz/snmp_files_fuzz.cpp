@@ -37,16 +37,17 @@ const Case kCases[] = {{kKX440, {true, true}},
                        {kKX220, {true, true}},
                        {kKX220, {false, true}}};
 
-// The agent's settings and the addresses that it may answer, as an administrator writes them.
+// Settings of the agent as an administrator writes them, and a short second file. The library
+// copies both without reading them.
 constexpr std::string_view kSamples[] = {
-    "# agent\n"
-    "sysName      array-7\n"
-    "sysLocation  room 3, rack 12\n"
-    "sysContact   storage@example.invalid\n"
-    "community    public  read\n"
-    "community    admin   write 192.0.2.0/24\n"
-    "trap         192.0.2.10  public  2\n"
-    "trap         192.0.2.11  public  2\n",
+    "# agent of array 7\n"
+    "name       array-7\n"
+    "location   room 3, rack 12\n"
+    "contact    storage@example.invalid\n"
+    "community  public  read\n"
+    "community  admin   write  192.0.2.0/24\n"
+    "notify     192.0.2.10  public\n"
+    "notify     192.0.2.11  public\n",
     "192.0.2.10\n192.0.2.11\n198.51.100.0/24\n",
 };
 
@@ -54,7 +55,7 @@ const char* const kInputs[] = {"in1", "in2"};
 const char* const kOutputs[] = {"out1", "out2"};
 
 // What reads back of an area: up to the first NUL or end-of-file mark.
-std::string_view contentOf(std::string_view file, size_t length) {
+std::string_view readBack(std::string_view file, size_t length) {
   const std::string_view stored = file.substr(0, length);
   return stored.substr(0, stored.find_first_of(std::string_view{"\0\x1A", 2}));
 }
@@ -102,7 +103,7 @@ void run(Input input) {
           "what was stored can be output");
   for (size_t i = 0; i < 2; ++i) {
     if (!given.given[i]) continue;
-    require(test::contentOf(kOutputs[i]) == contentOf(files[i], kAreas[i].length),
+    require(test::contentOf(kOutputs[i]) == readBack(files[i], kAreas[i].length),
             "a file comes back up to its end mark");
     std::filesystem::remove(kOutputs[i]);
   }
