@@ -84,6 +84,15 @@ struct Fault {
   // wrong code. Message 0 asks for the CDB, so only a fault that matches any command reaches it.
   std::optional<int> hangUpAt;
   std::optional<int> wrongMessageAt;
+
+  // The nth message comes late: only after whatever the host sends next. First `late` runs, in
+  // which a test lets the host's time-out pass.
+  std::optional<int> lateAt;
+  std::function<void()> late;
+
+  // These bytes go out right behind the nth message, as a stray piece of another command would.
+  std::optional<int> extraAt;
+  Image extra;
 };
 
 // For Fault::editReply: the reply ends after so many bytes, header included.

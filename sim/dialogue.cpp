@@ -179,6 +179,13 @@ class Dialogue {
       wire_.send(outgoing.slice(0, outgoing.size() / 2));
       throw Wire::Closed{};
     }
+    if (fault_.extraAt == number) outgoing.append(fault_.extra);
+    if (fault_.lateAt == number) {
+      if (fault_.late) fault_.late();
+      Image instead = wire_.receive();
+      wire_.send(outgoing);
+      throw OutOfTurn{std::move(instead)};
+    }
     wire_.send(outgoing);
   }
 

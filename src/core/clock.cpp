@@ -1,6 +1,11 @@
 #include "core/clock.h"
 
+#include <poll.h>
+
+#include <algorithm>
 #include <thread>
+
+#include "core/posix.h"
 
 namespace qelm {
 
@@ -12,6 +17,18 @@ int csleep(int seconds) {
 std::chrono::milliseconds monotonicTime() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool waitReady(int fd, short events, Deadline deadline) {
+  pollfd wanted{fd, events, 0};
+  return resumed([&] {
+           int timeout = -1;
+           if (deadline) {
+             timeout = static_cast<int>(
+                 std::max(*deadline - monotonicTime(), std::chrono::milliseconds{0}).count());
+           }
+           return ::poll(&wanted, 1, timeout);
+         }) > 0;
 }
 
 }  // namespace qelm

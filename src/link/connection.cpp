@@ -157,6 +157,7 @@ Result RSConnection::svpRsRequest0(LinkRequest request) {
                                        static_cast<uint8_t>(request)};
   logTrace(kSendTag, message);
   stream_->setTimeOut(getTimeOut());
+  stream_->discardInput();  // what came too late for an earlier request is no reply to this one
   if (stream_->write(message) != std::ssize(message)) return kCannotConnect;
 
   std::array<uint8_t, 6> reply{};

@@ -41,7 +41,7 @@ bool Socket::connectTo(uint32_t address) {
   peer.sin_port = htons(port_);
   peer.sin_addr.s_addr = htonl(address);
   if (::connect(fd_.get(), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0) return true;
-  if ((errno != EINPROGRESS && errno != EINTR) || !waitLoop(Direction::Write, kNoTimeOut)) {
+  if ((errno != EINPROGRESS && errno != EINTR) || !waitLoop(Direction::Write, std::nullopt)) {
     return false;
   }
   int error = 0;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/clock.h"
 #include "core/log.h"
 #include "core/text.h"
 
@@ -22,19 +21,19 @@ void logError(const char* operation) {
 
 }  // namespace
 
-bool Stream::waitLoop(Direction direction, int seconds) const {
-  using std::chrono::milliseconds;
-  const milliseconds deadline = monotonicTime() + std::chrono::seconds{seconds};
-  pollfd wanted{fd_.get(), direction == Direction::Read ? short{POLLIN} : short{POLLOUT}, 0};
-  return resumed([&] {
-           const milliseconds left = std::max(deadline - monotonicTime(), milliseconds{0});
-           return ::poll(&wanted, 1, seconds == kNoTimeOut ? -1 : static_cast<int>(left.count()));
-         }) > 0;
+Deadline Stream::timeOutFromNow() const {
+  if (timeout_ == kNoTimeOut) return std::nullopt;
+  return monotonicTime() + std::chrono::seconds{timeout_};
+}
+
+bool Stream::waitLoop(Direction direction, Deadline deadline) const {
+  return waitReady(fd_.get(), direction == Direction::Read ? short{POLLIN} : short{POLLOUT},
+                   deadline);
 }
 
 // No descriptor blocks, so the attempt comes first: most need no wait.
 template <class Transfer>
-ssize_t Stream::transfer(Direction direction, Transfer attempt) {
+ssize_t Stream::transfer(Direction direction, Transfer attempt, Deadline deadline) {
   if (!fd_) return -1;
   do {
     const ssize_t n = resumed(attempt);
@@ -43,16 +42,18 @@ ssize_t Stream::transfer(Direction direction, Transfer attempt) {
       logError(direction == Direction::Read ? "read" : "write");
       break;
     }
-  } while (waitLoop(direction, timeout_));
+  } while (waitLoop(direction, earlier(timeOutFromNow(), deadline)));
   return -1;
 }
 
 ssize_t Stream::write(ByteSpan data) {
-  return transfer(Direction::Write, [&] { return write0(data); });
+  return transfer(
+      Direction::Write, [&] { return write0(data); }, std::nullopt);
 }
 
 ssize_t Stream::read(std::span<uint8_t> buffer) {
-  return transfer(Direction::Read, [&] { return read0(buffer); });
+  return transfer(
+      Direction::Read, [&] { return read0(buffer); }, std::nullopt);
 }
 
 bool Stream::send(ByteSpan data) {
@@ -68,9 +69,12 @@ bool Stream::send(ByteSpan data) {
   return true;
 }
 
-bool Stream::receive(std::span<uint8_t> buffer) {
+// Past the deadline, not even what has arrived is taken.
+bool Stream::receive(std::span<uint8_t> buffer, Deadline deadline) {
   while (!buffer.empty()) {
-    const ssize_t n = read(buffer);
+    if (deadline && monotonicTime() >= *deadline) return false;
+    const ssize_t n = transfer(
+        Direction::Read, [&] { return read0(buffer); }, deadline);
     if (n <= 0) return false;
     buffer = buffer.subspan(static_cast<size_t>(n));
   }

@@ -32,6 +32,9 @@ bool UnixRS232C::open() {
   return false;
 }
 
+// The line keeps its input while it is closed, as long as anybody else holds the device open.
+void UnixRS232C::discardInput() { ::tcflush(fd_.get(), TCIFLUSH); }
+
 ssize_t UnixRS232C::write0(ByteSpan data) { return ::write(fd_.get(), data.data(), data.size()); }
 
 ssize_t UnixRS232C::read0(std::span<uint8_t> buffer) {

@@ -12,6 +12,7 @@ class UnixRS232C final : public Stream {
   explicit UnixRS232C(std::string path) : path_(std::move(path)) {}
 
   bool open() override;
+  void discardInput() override;
 
  private:
   ssize_t write0(ByteSpan data) override;

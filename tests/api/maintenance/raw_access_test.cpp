@@ -1,9 +1,13 @@
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <qelm/raw_access.h>
 
+#include "core/bytes.h"
 #include "core/posix.h"
 #include "support/fake_clock.h"
 #include "support/test_array.h"
@@ -61,6 +65,72 @@ TEST(TestUnitReady, IsFramedByLinkRequestsOnASerialLine) {
   EXPECT_EQ(KX_TestUnitReady(kUnit, 0), 0x40000U);
   array->inject({.hangUpAt = 1});
   EXPECT_EQ(KX_TestUnitReady(kUnit, 0), 0x70000U);
+}
+
+// What has come in on a serial line and is not read yet, once so much has.
+int unreadOn(const std::string& device, int expected) {
+  const Descriptor line{::open(device.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)};
+  int unread = -1;
+  for (int wait = 0; wait < 5000 && ::ioctl(line.get(), FIONREAD, &unread) == 0; ++wait) {
+    if (unread >= expected) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  }
+  return unread;
+}
+
+// The line keeps what comes in while nobody listens, since the simulator holds it open.
+TEST(SerialLine, ALateAnswerCostsOnlyItsOwnCall) {
+  const struct {
+    const char* what;
+    int lateAt;
+    int length;
+  } cases[] = {{"data piece", 2, 4 + 28}, {"status announcement", 3, 4}};
+  for (const auto& [what, lateAt, length] : cases) {
+    SCOPED_TRACE(what);
+    TestArray array{kKX330Scsi, sim::Link::Serial};
+    ASSERT_EQ(KX_ModeSense(kUnit, 0x39, 0, 0, "own"), 0U);
+    array->inject({.op = Op::ModeSense, .lateAt = lateAt, .late = [] {
+                     passWhileWaiting(std::chrono::seconds{91});
+                   }});
+    EXPECT_EQ(KX_ModeSense(kUnit, 0x39, 0, 0, "page"), 0x70000U);
+    // The late message was taken for the reply to the close request, so that much is left.
+    EXPECT_EQ(unreadOn(array.host(0), length), length);
+
+    for (int call = 0; call < 2; ++call) {
+      ASSERT_EQ(KX_ModeSense(kUnit, 0x39, 0, 0, "page"), 0U);
+      EXPECT_EQ(contentOf("page"), contentOf("own"));
+    }
+    EXPECT_EQ(unreadOn(array.host(0), 0), 0);
+  }
+}
+
+// A late data piece. Past the six bytes that a link reply takes, it reads like the replies to a whole
+// call, which bring a page of their own.
+sim::Image strayPiece(std::string page) {
+  page.back() ^= 0x5A;
+  sim::Image dialogue = sim::Image::fromHex("00 00  52 00 00 02 00 00  13 00 00 00  25 00 00 1C");
+  dialogue.append(sim::Image::fromHex("29 00 00 1C"));
+  dialogue.append(asBytes(page));
+  dialogue.append(sim::Image::fromHex("35 00 00 00  37 00 00 02 00 00  99 00 00 00"));
+  sim::Image piece = sim::Image::fromHex("29 00 00 00");
+  piece.put16(2, static_cast<int64_t>(dialogue.size()));
+  piece.append(dialogue);
+  return piece;
+}
+
+// It comes behind the end of a call, before the link is closed.
+TEST(SerialLine, TakesNoStrayPieceForAnAnswer) {
+  TestArray array{kKX330Scsi, sim::Link::Serial};
+  ASSERT_EQ(KX_ModeSense(kUnit, 0x39, 0, 0, "own"), 0U);
+  ASSERT_EQ(contentOf("own").size(), 28U);
+  array->inject({.op = Op::ModeSense, .extraAt = 5, .extra = strayPiece(contentOf("own"))});
+  ASSERT_EQ(KX_ModeSense(kUnit, 0x39, 0, 0, "page"), 0U);
+  EXPECT_EQ(logLines("svplog").back(), "RS232C  recv    520000020000");
+  EXPECT_EQ(unreadOn(array.host(0), 0), 0);
+
+  ASSERT_EQ(KX_ModeSense(kUnit, 0x39, 0, 0, "page"), 0U);
+  EXPECT_EQ(contentOf("page"), contentOf("own"));
+  EXPECT_EQ(array->commands().size(), 3U);
 }
 
 TEST(TestUnitReady, ReportsAllButTheArraysOwnRefusal) {
