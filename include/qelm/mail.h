@@ -49,7 +49,8 @@ KXResult KX_SetEmailInfo(const EmailInfo* info);
 
 /**
  * Sends one mail with the stored settings, by plain SMTP to port 25. Success means that the server
- * has accepted it for every recipient; nothing is retried.
+ * has accepted it for every recipient; nothing is retried. For n recipients the server gives n + 5
+ * replies, and each must be complete within 10 seconds.
  *
  * Each line of the body goes out behind the local time, the unit and its append text, if any:
  * `Fri, Mar. 05 13:04:05 2004/array01/room 3/disk fault`.
@@ -58,7 +59,8 @@ KXResult KX_SetEmailInfo(const EmailInfo* info);
  * @param body The text; LF, CR LF and CR each end a line.
  * @retval QELM_E_MAIL_INCOMPLETE The settings lack the server, sender, domain or a recipient.
  * @retval QELM_E_MAIL_UNREACHABLE The server's name is unknown, or it takes no connection.
- * @retval QELM_E_MAIL_REFUSED The server refused a step, hung up, or was silent for 10 seconds.
+ * @retval QELM_E_MAIL_REFUSED The server refused a step, hung up, or did not complete a reply
+ *   within 10 seconds.
  * @return Also the codes of KX_GetEmailInfo() and, with a unit, of KX_GetMailAppendInfo().
  */
 KXResult KX_SendEmail(const char* unit, const char* subject, const char* body);

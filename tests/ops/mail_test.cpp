@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <qelm/mail.h>
 
+#include "core/clock.h"
 #include "core/text.h"
 #include "ops/alerts/mail_append.h"
 #include "ops/alerts/mail_sender.h"
@@ -252,6 +253,34 @@ TEST_F(Mail, KeepsInStepWithSplitAndMultiLineReplies) {
   script = willing_;
   script[0].insert(0, "220-" + std::string(70000, 'x') + "\r\n");
   EXPECT_EQ(sendTo(ScriptedMailServer{script}.host()), 2564U);
+}
+
+TEST_F(Mail, GivesEachReplyTenSecondsInAll) {
+  using std::chrono::seconds;
+  const std::string longLine = std::string(40, 'x') + "\r\n";
+  const struct {
+    size_t step;
+    std::string reply;
+    KXResult result;
+    std::string lastSent;
+    seconds least, most;
+  } cases[] = {
+      {0, willing_[0], 0, "\r\n.\r\nquit\r\n", seconds{50}, seconds{60}},
+      {0, "220-" + longLine + "220 hi\r\n", 2564, "", seconds{10}, seconds{12}},
+      {1, "250 " + longLine, 2564, "helo lab.example\r\nquit\r\n", seconds{17}, seconds{20}},
+  };
+  for (const auto& [step, reply, result, lastSent, least, most] : cases) {
+    SCOPED_TRACE(reply);
+    std::vector<std::string> script = willing_;
+    script[step] = reply;
+    ScriptedMailServer server{script, seconds{1}};
+    const auto start = monotonicTime();
+    EXPECT_EQ(sendTo(server.host()), result);
+    const auto took = monotonicTime() - start;
+    EXPECT_GE(took, least);
+    EXPECT_LT(took, most);
+    EXPECT_THAT(server.received(), testing::EndsWith(lastSent));
+  }
 }
 
 TEST_F(Mail, NeedsCompleteSettingsAndAServer) {

@@ -10,11 +10,13 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sstream>
 #include <stdexcept>
 
 #include "sim/simulator.h"
+#include "support/fake_clock.h"
 #include "support/temporary_root.h"
 
 namespace qelm::test {
@@ -84,8 +86,9 @@ SmtpListener::SmtpListener() {
   socket.close();
 }
 
-ScriptedMailServer::ScriptedMailServer(std::vector<std::string> replies)
-    : thread_([this, script = std::move(replies)] { serve(script); }) {}
+ScriptedMailServer::ScriptedMailServer(std::vector<std::string> replies,
+                                       std::chrono::milliseconds pause)
+    : pause_(pause), thread_([this, script = std::move(replies)] { serve(script); }) {}
 
 const std::string& ScriptedMailServer::received() {
   ::shutdown(listener_.socket.get(), SHUT_RDWR);  // ends the wait for a client that never came
@@ -96,15 +99,25 @@ const std::string& ScriptedMailServer::received() {
 void ScriptedMailServer::serve(const std::vector<std::string>& replies) {
   const Descriptor client{::accept4(listener_.socket.get(), nullptr, nullptr, SOCK_CLOEXEC)};
   for (const std::string& reply : replies) {
-    sendInPieces(client.get(), reply);
     const bool cutOff = !reply.ends_with('\n');
-    if (cutOff || !readThrough(client.get(), reply.starts_with("354") ? "\r\n.\r\n" : "\r\n")) {
+    if (!sendReply(client.get(), reply) || cutOff ||
+        !readThrough(client.get(), reply.starts_with("354") ? "\r\n.\r\n" : "\r\n")) {
       break;
     }
   }
   ::shutdown(client.get(), SHUT_WR);
   while (readThrough(client.get(), "\n")) {
   }
+}
+
+bool ScriptedMailServer::sendReply(int client, const std::string& reply) const {
+  if (pause_ == std::chrono::milliseconds{0}) {
+    sendInPieces(client, reply);
+    return true;
+  }
+  return std::ranges::all_of(reply, [&](const char byte) {
+    return passWhileWaiting(pause_, client) && ::send(client, &byte, 1, MSG_NOSIGNAL) == 1;
+  });
 }
 
 bool ScriptedMailServer::readThrough(int client, std::string_view end) {

@@ -1,6 +1,7 @@
 // Mail servers for the tests, each on port 25 of a loopback address of its own.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,9 +23,13 @@ struct SmtpListener {
 
 // Serves one connection. It sends the first reply at once and each further one after a command, or
 // after the mail's text; a "|" in a reply is a short pause. With none left it hangs up.
+//
+// Given a pause, it trickles: each byte of a reply comes that long after the client has begun to
+// wait for it, on the client's clock, and none once the client has given up.
 class ScriptedMailServer {
  public:
-  explicit ScriptedMailServer(std::vector<std::string> replies);
+  explicit ScriptedMailServer(std::vector<std::string> replies,
+                              std::chrono::milliseconds pause = {});
   ~ScriptedMailServer() { received(); }
 
   const std::string& host() const { return listener_.host; }
@@ -34,9 +39,11 @@ class ScriptedMailServer {
 
  private:
   void serve(const std::vector<std::string>& replies);
+  bool sendReply(int client, const std::string& reply) const;
   bool readThrough(int client, std::string_view end);
 
   SmtpListener listener_;
+  std::chrono::milliseconds pause_;
   std::string received_;
   std::thread thread_;
 };

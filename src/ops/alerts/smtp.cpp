@@ -16,12 +16,15 @@ bool sendCommand(Stream& server, const std::string& command) {
 }
 
 // Reads one whole reply, and nothing of the next; true when all its lines are positive. Every line
-// but the last has a hyphen behind its three digits.
+// but the last has a hyphen behind its three digits. The whole reply has the stream's time-out, so
+// that a server that sends a byte now and then cannot hold the caller.
 bool recvMessage(Stream& server) {
+  const Deadline deadline = server.timeOutFromNow();
   std::string line;
   bool positive = true;
   uint8_t byte = 0;
-  for (size_t length = 0; length < kMaxReplyLength && server.receive({&byte, 1}); ++length) {
+  for (size_t length = 0; length < kMaxReplyLength && server.receive({&byte, 1}, deadline);
+       ++length) {
     line += static_cast<char>(byte);
     if (byte != '\n') continue;
     positive = positive && inRange(line[0], '0', '3');
