@@ -287,9 +287,10 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
   return written;
 }
 
-// A wait for an answer that the peer will not send ends at once.
+// A wait for an answer that the peer will not send ends at once. The library's descriptor comes
+// first; the test clock may watch one of its own behind it.
 int __wrap_poll(pollfd* fds, nfds_t count, int timeout) {
-  if (count == 1 && (fds[0].events & POLLIN) != 0 && talk.line) {
+  if (count >= 1 && (fds[0].events & POLLIN) != 0 && talk.line) {
     bool silent = false;
     aside([&] {
       if (lineOf(fds[0].fd) != talk.line) return;
@@ -297,7 +298,7 @@ int __wrap_poll(pollfd* fds, nfds_t count, int timeout) {
       silent = talk.silent;
     });
     if (silent) {
-      fds[0].revents = 0;
+      for (nfds_t i = 0; i < count; ++i) fds[i].revents = 0;
       return 0;
     }
   }

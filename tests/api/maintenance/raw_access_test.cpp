@@ -104,8 +104,8 @@ TEST(SerialLine, ALateAnswerCostsOnlyItsOwnCall) {
   }
 }
 
-// A late data piece. Past the six bytes that a link reply takes, it reads like the replies to a whole
-// call, which bring a page of their own.
+// A late data piece. Past the six bytes that a link reply takes, it reads like the replies to a
+// whole call, which bring a page of their own.
 sim::Image strayPiece(std::string page) {
   page.back() ^= 0x5A;
   sim::Image dialogue = sim::Image::fromHex("00 00  52 00 00 02 00 00  13 00 00 00  25 00 00 1C");
