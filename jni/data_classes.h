@@ -6,7 +6,6 @@
 
 #include <concepts>
 #include <ctime>
-#include <string>
 
 #include <qelm/qelm.h>
 
@@ -24,20 +23,24 @@ concept Word = std::same_as<T, int32_t> || std::same_as<T, uint32_t>;
 template <class Record>
 struct DataClass {
   const char* name;
+  // The signature of a field of this class, of an array of it and of a matrix.
+  const char* signatures[3];
   // A new, complete object; or null.
   jobject (*toJava)(JNIEnv*, const Record*);
   // 0, kNullObject or kConversionFailed. Members behind the first failure are left as they were.
   int (*toC)(JNIEnv*, jobject, Record*);
 
-  // The signature of a field of this class, or of an array of it with so many dimensions.
-  std::string signature(size_t dimensions = 0) const {
-    return std::string(dimensions, '[').append("L").append(name).append(";");
-  }
+  const char* signature(size_t dimensions = 0) const { return signatures[dimensions]; }
 
   jobjectArray arrayToJava(JNIEnv* env, const Record* records, jsize count) const {
-    return newArray(env, name, count, [&](jsize i) { return toJava(env, records + i); });
+    const Lookups::Scope lookups{env};
+    return fillArray(env, new_object_array(env, lookups->named(name), count), count,
+                     [&](jsize i) { return toJava(env, records + i); });
   }
 };
+
+#define SIGNATURES_OF(className) \
+  { "L" className ";", "[L" className ";", "[[L" className ";" }
 
 // The two do not mirror each other: make_java_Date() takes tm_year as the years since kTmBaseYear,
 // but make_Date() stores the full year there, which is what KX_SetUnitTime() expects.
@@ -46,17 +49,21 @@ jobject make_java_Date(JNIEnv* env, const std::tm* date);
 int make_Date(JNIEnv* env, jobject calendar, std::tm* date);
 
 namespace java {
-inline constexpr DataClass<std::tm> GregorianCalendar{"java/util/GregorianCalendar", make_java_Date,
-                                                      make_Date};
-}
+#define CALENDAR "java/util/GregorianCalendar"
+inline constexpr DataClass<std::tm> GregorianCalendar{CALENDAR, SIGNATURES_OF(CALENDAR),
+                                                      make_java_Date, make_Date};
+#undef CALENDAR
+}  // namespace java
 
-#define DATA_CLASS_OF(Class, Record, ...)                                                 \
-  jobject make_java_##Class(JNIEnv* env, const Record* record);                           \
-  int make_##Record(JNIEnv* env, jobject object, Record* record);                         \
-  namespace java {                                                                        \
-  inline constexpr DataClass<::Record> Class{FRONT_END_PACKAGE #Class, make_java_##Class, \
-                                             make_##Record};                              \
+#define DATA_CLASS_OF(Class, Record, ...)                                             \
+  jobject make_java_##Class(JNIEnv* env, const Record* record);                       \
+  int make_##Record(JNIEnv* env, jobject object, Record* record);                     \
+  namespace java {                                                                    \
+  inline constexpr DataClass<::Record> Class{FRONT_END_PACKAGE #Class,                \
+                                             SIGNATURES_OF(FRONT_END_PACKAGE #Class), \
+                                             make_java_##Class, make_##Record};       \
   }
 #include "classes/all.def"
+#undef SIGNATURES_OF
 
 }  // namespace qelm::jni

@@ -40,6 +40,7 @@ class Frame {
   // Runs a method's body. A failure becomes a Java exception, and the result null or 0.
   template <class Body, class Result = std::invoke_result_t<Body>>
   Result run(Body body) const noexcept {
+    const Lookups::Scope lookups{env_};
     if (flush_ == Flush::Both || flush_ == Flush::Always) std::fflush(stdout);
     try {
       if constexpr (std::is_void_v<Result>) {

@@ -1,6 +1,7 @@
 #include "jni_util.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -10,13 +11,23 @@ namespace {
 constexpr KXResult kNeverThrown = 256;
 
 constexpr const char* kClassNotFound = "java/lang/ClassNotFoundException";
-constexpr const char* kStringSignature = "Ljava/lang/String;";
-constexpr const char* kStringArraySignature = "[Ljava/lang/String;";
 
-jfieldID fieldOf(JNIEnv* env, jobject object, const char* field, const char* signature) {
-  const Local<jclass> type{env, env->GetObjectClass(object)};
-  return env->GetFieldID(type, field, signature);
-}
+// Room for `count` values, on the stack when they are as few as those of a record's member.
+template <class T>
+class Scratch {
+ public:
+  explicit Scratch(size_t count) {
+    if (count > kFew) many_.resize(count);
+  }
+
+  T* data() { return many_.empty() ? few_.data() : many_.data(); }
+
+ private:
+  static constexpr size_t kFew = 256;
+
+  std::array<T, kFew> few_;
+  std::vector<T> many_;
+};
 
 void copyCut(std::string_view text, char* buffer, size_t size) {
   std::fill(buffer + text.copy(buffer, size - 1), buffer + size, '\0');
@@ -99,8 +110,9 @@ jclass find_class(JNIEnv* env, const char* className) {
   return type;
 }
 
-jobject jni_new_object(JNIEnv* env, const char* className) {
-  return construct(env, className, "()V");
+jobject jni_new_object(JNIEnv* env, KnownClass* type) {
+  const jmethodID constructor = type ? type->constructor("()V") : nullptr;
+  return constructor ? env->NewObject(type->get(), constructor) : nullptr;
 }
 
 jobjectArray new_object_array(JNIEnv* env, const char* className, jsize length) {
@@ -108,15 +120,22 @@ jobjectArray new_object_array(JNIEnv* env, const char* className, jsize length) 
   return type ? env->NewObjectArray(length, type, nullptr) : nullptr;
 }
 
+jobjectArray new_object_array(JNIEnv* env, const KnownClass* type, jsize length) {
+  return type ? env->NewObjectArray(length, type->get(), nullptr) : nullptr;
+}
+
+// The whole array fits the values, so the copy cannot raise an exception.
 jintArray newIntArray(JNIEnv* env, const jint* values, jsize count) {
   Local<jintArray> array{env, env->NewIntArray(count)};
   if (!array) return nullptr;
   env->SetIntArrayRegion(array, 0, count, values);
-  return env->ExceptionCheck() ? nullptr : array.release();
+  return array.release();
 }
 
 jintArray jni_create_int_array_from_char(JNIEnv* env, const signed char* bytes, jsize count) {
-  return newIntArray(env, std::vector<jint>(bytes, bytes + count).data(), count);
+  Scratch<jint> values(count);
+  std::copy(bytes, bytes + count, values.data());
+  return newIntArray(env, values.data(), count);
 }
 
 std::string_view textWithin(const char* buffer, size_t size) {
@@ -124,15 +143,15 @@ std::string_view textWithin(const char* buffer, size_t size) {
 }
 
 jstring newString(JNIEnv* env, std::string_view text) {
-  std::vector<jchar> characters;
-  characters.reserve(text.size() + 1);  // never a null pointer for NewString
+  Scratch<jchar> characters(text.size());  // no more characters than bytes
+  size_t length = 0;
   while (!text.empty()) {
     const Character next = firstCharacter(text);
-    characters.push_back(next.value);
+    characters.data()[length++] = next.value;
     text.remove_prefix(next.length);
   }
-  if (!std::in_range<jsize>(characters.size())) return nullptr;
-  return env->NewString(characters.data(), static_cast<jsize>(characters.size()));
+  if (!std::in_range<jsize>(length)) return nullptr;
+  return env->NewString(characters.data(), static_cast<jsize>(length));
 }
 
 jobjectArray newStringArray(JNIEnv* env, const char* rows, jsize count, size_t rowSize) {
@@ -162,33 +181,31 @@ int jni_get_string_multi_byte(JNIEnv* env, jstring string, char* buffer, size_t 
 
 int copyLowBytes(JNIEnv* env, jintArray array, signed char* bytes, jsize capacity) {
   const jsize count = std::min(env->GetArrayLength(array), capacity);
-  for (jsize i = 0; i < count; ++i) {
-    jint value = 0;
-    env->GetIntArrayRegion(array, i, 1, &value);
-    if (env->ExceptionCheck()) return kConversionFailed;
-    bytes[i] = static_cast<signed char>(value);
-  }
+  Scratch<jint> values(count);
+  env->GetIntArrayRegion(array, 0, count, values.data());
+  if (env->ExceptionCheck()) return kConversionFailed;
+  std::transform(values.data(), values.data() + count, bytes,
+                 [](jint value) { return static_cast<signed char>(value); });
   return 0;
 }
 
-jobject jni_get_object(JNIEnv* env, jobject object, const char* field, const char* signature) {
-  const jfieldID id = fieldOf(env, object, field, signature);
-  return id ? env->GetObjectField(object, id) : nullptr;
+jobject jni_get_object(JNIEnv* env, const Field& field) {
+  const jfieldID id = field.id();
+  return id ? env->GetObjectField(field.object(), id) : nullptr;
 }
 
-jint jni_get_int(JNIEnv* env, jobject object, const char* field) {
-  const jfieldID id = fieldOf(env, object, field, "I");
-  return id ? env->GetIntField(object, id) : -1;
+jint jni_get_int(JNIEnv* env, const Field& field) {
+  const jfieldID id = field.id();
+  return id ? env->GetIntField(field.object(), id) : -1;
 }
 
-int jni_get_string(JNIEnv* env, jobject object, const char* field, char* buffer, size_t size) {
-  const Local<jstring> string{env, jni_get_object(env, object, field, kStringSignature)};
+int jni_get_string(JNIEnv* env, const Field& field, char* buffer, size_t size) {
+  const Local<jstring> string{env, jni_get_object(env, field)};
   return copyString(env, string, buffer, size);
 }
 
-int jni_get_str_array(JNIEnv* env, jobject object, const char* field, char* rows, size_t rowSize,
-                      jsize rowCount) {
-  const Local<jobjectArray> array{env, jni_get_object(env, object, field, kStringArraySignature)};
+int jni_get_str_array(JNIEnv* env, const Field& field, char* rows, size_t rowSize, jsize rowCount) {
+  const Local<jobjectArray> array{env, jni_get_object(env, field)};
   if (!array) return kConversionFailed;
   const jsize count = std::min(env->GetArrayLength(array), rowCount);
   for (jsize i = 0; i < count; ++i) {
@@ -198,22 +215,21 @@ int jni_get_str_array(JNIEnv* env, jobject object, const char* field, char* rows
   return 0;
 }
 
-int jni_char_array_from_int_array(JNIEnv* env, jobject object, const char* field,
-                                  signed char* bytes, jsize capacity) {
-  const Local<jintArray> array{env, jni_get_object(env, object, field, "[I")};
+int jni_char_array_from_int_array(JNIEnv* env, const Field& field, signed char* bytes,
+                                  jsize capacity) {
+  const Local<jintArray> array{env, jni_get_object(env, field)};
   if (!array) return kConversionFailed;
   bytes[0] = 0;  // all that an empty array stores
   return copyLowBytes(env, array, bytes, capacity);
 }
 
-int jni_get_int_array(JNIEnv* env, jobject object, const char* field, jint* values, jsize count) {
-  const Local<jintArray> array{env, jni_get_object(env, object, field, "[I")};
+int jni_get_int_array(JNIEnv* env, const Field& field, jint* values, jsize count) {
+  const Local<jintArray> array{env, jni_get_object(env, field)};
   return copyInts(env, array, values, count);
 }
 
-int jni_get_int_2array(JNIEnv* env, jobject object, const char* field, jint* values, jsize rows,
-                       jsize columns) {
-  const Local<jobjectArray> matrix{env, jni_get_object(env, object, field, "[[I")};
+int jni_get_int_2array(JNIEnv* env, const Field& field, jint* values, jsize rows, jsize columns) {
+  const Local<jobjectArray> matrix{env, jni_get_object(env, field)};
   if (!matrix) return kConversionFailed;
   for (jsize i = 0; i < rows; ++i) {
     const Local<jintArray> row{env, env->GetObjectArrayElement(matrix, i)};
@@ -222,55 +238,50 @@ int jni_get_int_2array(JNIEnv* env, jobject object, const char* field, jint* val
   return 0;
 }
 
-int jni_get_byte_array(JNIEnv* env, jobject object, const char* field, unsigned char* bytes,
-                       jsize count) {
-  const Local<jbyteArray> array{env, jni_get_object(env, object, field, "[B")};
+int jni_get_byte_array(JNIEnv* env, const Field& field, unsigned char* bytes, jsize count) {
+  const Local<jbyteArray> array{env, jni_get_object(env, field)};
   if (!array) return kConversionFailed;
   env->GetByteArrayRegion(array, 0, count, reinterpret_cast<jbyte*>(bytes));
   return checkException(env);
 }
 
-int jni_set_object(JNIEnv* env, jobject object, const char* field, const char* signature,
-                   jobject value) {
-  const jfieldID id = fieldOf(env, object, field, signature);
+int jni_set_object(JNIEnv* env, const Field& field, jobject value) {
+  const jfieldID id = field.id();
   if (!id) return kConversionFailed;
-  env->SetObjectField(object, id, value);
-  return checkException(env);
+  env->SetObjectField(field.object(), id, value);
+  return 0;
 }
 
-int jni_set_int(JNIEnv* env, jobject object, const char* field, jint value) {
-  const jfieldID id = fieldOf(env, object, field, "I");
+int jni_set_int(JNIEnv* env, const Field& field, jint value) {
+  const jfieldID id = field.id();
   if (!id) return kConversionFailed;
-  env->SetIntField(object, id, value);
-  return checkException(env);
+  env->SetIntField(field.object(), id, value);
+  return 0;
 }
 
-int jni_set_string(JNIEnv* env, jobject object, const char* field, std::string_view text) {
-  return storeNew(env, object, field, kStringSignature, newString(env, text));
+int jni_set_string(JNIEnv* env, const Field& field, std::string_view text) {
+  return storeNew(env, field, newString(env, text));
 }
 
-int jni_set_str_array(JNIEnv* env, jobject object, const char* field, const char* rows, jsize count,
+int jni_set_str_array(JNIEnv* env, const Field& field, const char* rows, jsize count,
                       size_t rowSize) {
-  return storeNew(env, object, field, kStringArraySignature,
-                  newStringArray(env, rows, count, rowSize));
+  return storeNew(env, field, newStringArray(env, rows, count, rowSize));
 }
 
-int jni_set_int_array(JNIEnv* env, jobject object, const char* field, const jint* values,
-                      jsize count) {
-  return storeNew(env, object, field, "[I", newIntArray(env, values, count));
+int jni_set_int_array(JNIEnv* env, const Field& field, const jint* values, jsize count) {
+  return storeNew(env, field, newIntArray(env, values, count));
 }
 
-int jni_set_byte_array(JNIEnv* env, jobject object, const char* field, const unsigned char* bytes,
-                       jsize count) {
-  const Local<jbyteArray> array{env, jni_get_object(env, object, field, "[B")};
+int jni_set_byte_array(JNIEnv* env, const Field& field, const unsigned char* bytes, jsize count) {
+  const Local<jbyteArray> array{env, jni_get_object(env, field)};
   if (!array) return kConversionFailed;
   env->SetByteArrayRegion(array, 0, count, reinterpret_cast<const jbyte*>(bytes));
   return checkException(env);
 }
 
-int storeNew(JNIEnv* env, jobject object, const char* field, const char* signature, jobject made) {
+int storeNew(JNIEnv* env, const Field& field, jobject made) {
   const Local value{env, made};
-  return value ? jni_set_object(env, object, field, signature, value) : kConversionFailed;
+  return value ? jni_set_object(env, field, value) : kConversionFailed;
 }
 
 int print_jobject(JNIEnv* env, jobject object) {

@@ -1,9 +1,13 @@
 // How the bridge reaches Java: exceptions, objects, fields and texts.
 //
-// Every class, field and method is looked up when it is needed; nothing is kept between calls.
-// A function that answers an `int` gives 0 or kConversionFailed, and one that answers a reference
-// gives null for a failure. A Java exception may then be pending: the caller must make no further
-// JNI call, but return the failure up to the frame of the native method.
+// The converters find classes and fields through the lookups of the native method (lookups.h);
+// anything else is looked up when it is needed. A function that answers an `int` gives 0 or
+// kConversionFailed, and one that answers a reference gives null for a failure. A Java exception
+// may then be pending: the caller must make no further JNI call, but return the failure up to the
+// frame of the native method.
+//
+// Every local reference is owned by a Local, or handed up as the result, so that a conversion of
+// any size holds only as many at a time as its records are deep.
 #pragma once
 
 #include <jni.h>
@@ -16,12 +20,16 @@
 #include <qelm/base.h>
 #include <qelm/results.h>
 
+#include "lookups.h"
+
 namespace qelm::jni {
 
 #define FRONT_END_PACKAGE "talvoro/str/diskarray/"
 
 inline constexpr int kConversionFailed = QELM_E_JAVA_CONVERSION;
 inline constexpr const char* kStringClass = "java/lang/String";
+inline constexpr const char* kStringSignature = "Ljava/lang/String;";
+inline constexpr const char* kStringArraySignature = "[Ljava/lang/String;";
 
 // A local reference that ends with its scope, so that a long conversion holds only a few.
 template <class Reference = jobject>
@@ -41,28 +49,6 @@ class Local {
  private:
   JNIEnv* env_;
   Reference reference_;
-};
-
-// Room for the local references of one object's conversion, however deeply it is nested.
-class LocalFrame {
- public:
-  explicit LocalFrame(JNIEnv* env) : env_(env), open_(env->PushLocalFrame(kCapacity) == JNI_OK) {}
-  LocalFrame(const LocalFrame&) = delete;
-  LocalFrame& operator=(const LocalFrame&) = delete;
-  ~LocalFrame() { close(nullptr); }
-
-  bool isOpen() const { return open_; }
-
-  // Ends the frame. The result is `kept` as a reference of the frame around this one.
-  jobject close(jobject kept) {
-    return std::exchange(open_, false) ? env_->PopLocalFrame(kept) : nullptr;
-  }
-
- private:
-  static constexpr jint kCapacity = 16;
-
-  JNIEnv* env_;
-  bool open_;
 };
 
 // The modified UTF-8 bytes of a string, with a NUL; null for a null string or an exception.
@@ -103,8 +89,13 @@ int checkException(JNIEnv* env);
 // A class that is missing raises ClassNotFoundException.
 jclass find_class(JNIEnv* env, const char* className);
 
-jobject jni_new_object(JNIEnv* env, const char* className);
+// An object made by the constructor without arguments; null for a missing class too.
+jobject jni_new_object(JNIEnv* env, KnownClass* type);
+
+// Arrays of `length` null elements.
 jobjectArray new_object_array(JNIEnv* env, const char* className, jsize length);
+jobjectArray new_object_array(JNIEnv* env, const KnownClass* type, jsize length);
+
 jintArray newIntArray(JNIEnv* env, const jint* values, jsize count);
 jintArray jni_create_int_array_from_char(JNIEnv* env, const signed char* bytes, jsize count);
 
@@ -117,18 +108,24 @@ jobject construct(JNIEnv* env, const char* className, const char* signature,
   return constructor ? env->NewObject(type, constructor, arguments...) : nullptr;
 }
 
-// An array whose element i is the new reference `element(i)`. It is complete or null.
+// Gives element i of a new array of `length` the new reference `element(i)`. The array is
+// complete, or null.
 template <class Element>
-jobjectArray newArray(JNIEnv* env, const char* className, jsize length, Element element) {
-  Local<jobjectArray> array{env, new_object_array(env, className, length)};
+jobjectArray fillArray(JNIEnv* env, jobjectArray made, jsize length, Element element) {
+  Local<jobjectArray> array{env, made};
   if (!array) return nullptr;
   for (jsize i = 0; i < length; ++i) {
     const Local value{env, element(i)};
     if (!value) return nullptr;
+    // An element of the array's own class, within its length: nothing can be thrown.
     env->SetObjectArrayElement(array, i, value);
-    if (env->ExceptionCheck()) return nullptr;
   }
   return array.release();
+}
+
+template <class Element>
+jobjectArray newArray(JNIEnv* env, const char* className, jsize length, Element element) {
+  return fillArray(env, new_object_array(env, className, length), length, element);
 }
 
 // The text in a buffer that may lack its NUL.
@@ -149,40 +146,54 @@ int jni_get_string_multi_byte(JNIEnv* env, jstring string, char* buffer, size_t 
 // The low byte of each element, as far as both the array and the capacity reach.
 int copyLowBytes(JNIEnv* env, jintArray array, signed char* bytes, jsize capacity);
 
+// A field of one object, by the name and signature that its converter gives. It is looked up
+// only when a primitive below comes to it, so that a value is made before its field is looked for.
+class Field {
+ public:
+  Field(jobject object, KnownClass& type, size_t slot, const char* name, const char* signature)
+      : object_(object), type_(&type), slot_(slot), name_(name), signature_(signature) {}
+
+  jobject object() const { return object_; }
+
+  // Null, with NoSuchFieldError pending, when the object's class has no such field.
+  jfieldID id() const { return type_->field(slot_, name_, signature_); }
+
+ private:
+  jobject object_;
+  KnownClass* type_;
+  size_t slot_;
+  const char* name_;
+  const char* signature_;
+};
+
 // Reading a field. One that is null fails without an exception; jni_get_int() fails with -1.
-jobject jni_get_object(JNIEnv* env, jobject object, const char* field, const char* signature);
-jint jni_get_int(JNIEnv* env, jobject object, const char* field);
-int jni_get_string(JNIEnv* env, jobject object, const char* field, char* buffer, size_t size);
+jobject jni_get_object(JNIEnv* env, const Field& field);
+jint jni_get_int(JNIEnv* env, const Field& field);
+int jni_get_string(JNIEnv* env, const Field& field, char* buffer, size_t size);
 
 // These take as many elements as both sides have.
-int jni_get_str_array(JNIEnv* env, jobject object, const char* field, char* rows, size_t rowSize,
-                      jsize rowCount);
-int jni_char_array_from_int_array(JNIEnv* env, jobject object, const char* field,
-                                  signed char* bytes, jsize capacity);
+int jni_get_str_array(JNIEnv* env, const Field& field, char* rows, size_t rowSize, jsize rowCount);
+int jni_char_array_from_int_array(JNIEnv* env, const Field& field, signed char* bytes,
+                                  jsize capacity);
 
 // For these a Java array that is too short raises an exception.
-int jni_get_int_array(JNIEnv* env, jobject object, const char* field, jint* values, jsize count);
-int jni_get_int_2array(JNIEnv* env, jobject object, const char* field, jint* values, jsize rows,
-                       jsize columns);
-int jni_get_byte_array(JNIEnv* env, jobject object, const char* field, unsigned char* bytes,
-                       jsize count);
+int jni_get_int_array(JNIEnv* env, const Field& field, jint* values, jsize count);
+int jni_get_int_2array(JNIEnv* env, const Field& field, jint* values, jsize rows, jsize columns);
+int jni_get_byte_array(JNIEnv* env, const Field& field, unsigned char* bytes, jsize count);
 
-// Writing a field.
-int jni_set_object(JNIEnv* env, jobject object, const char* field, const char* signature,
-                   jobject value);
-int jni_set_int(JNIEnv* env, jobject object, const char* field, jint value);
-int jni_set_string(JNIEnv* env, jobject object, const char* field, std::string_view text);
-int jni_set_str_array(JNIEnv* env, jobject object, const char* field, const char* rows, jsize count,
+// Writing a field. Once it is found, storing in it cannot raise an exception.
+int jni_set_object(JNIEnv* env, const Field& field, jobject value);
+int jni_set_int(JNIEnv* env, const Field& field, jint value);
+int jni_set_string(JNIEnv* env, const Field& field, std::string_view text);
+int jni_set_str_array(JNIEnv* env, const Field& field, const char* rows, jsize count,
                       size_t rowSize);
-int jni_set_int_array(JNIEnv* env, jobject object, const char* field, const jint* values,
-                      jsize count);
+int jni_set_int_array(JNIEnv* env, const Field& field, const jint* values, jsize count);
 
 // Writes into the array that the field already holds: the class's constructor must create it.
-int jni_set_byte_array(JNIEnv* env, jobject object, const char* field, const unsigned char* bytes,
-                       jsize count);
+int jni_set_byte_array(JNIEnv* env, const Field& field, const unsigned char* bytes, jsize count);
 
 // Stores and gives up a reference that has just been made. Null means that making it failed.
-int storeNew(JNIEnv* env, jobject object, const char* field, const char* signature, jobject made);
+int storeNew(JNIEnv* env, const Field& field, jobject made);
 
 // System.out.println(object), for debugging: 0, or -1 for a failure.
 int print_jobject(JNIEnv* env, jobject object);

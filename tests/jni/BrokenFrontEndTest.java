@@ -23,6 +23,7 @@ class BrokenFrontEndTest {
         () -> KX_GetLogicalUnit("u"),
         () -> KX_RaidLuImport("u", "f"),
         () -> KX_GetTurboLU("u"),
+        () -> KX_GetUnitInformation("u"),
         () -> KX_GetTargetId("u", 0),
         () -> {
           FakeLibrary.output(1, Records.fromC(1));
@@ -59,10 +60,12 @@ class BrokenFrontEndTest {
   }
 
   @Test
-  void aMissingClassIsNamed() {
-    Exception missing =
-        assertThrows(ClassNotFoundException.class, () -> KX_GetUnitCondition("u", 0));
-    assertEquals("talvoro/str/diskarray/CacheStatus", missing.getMessage());
+  void aMissingClassIsNamedInEveryCall() {
+    for (int call = 0; call < 2; call++) {
+      Exception missing =
+          assertThrows(ClassNotFoundException.class, () -> KX_GetUnitCondition("u", 0));
+      assertEquals("talvoro/str/diskarray/CacheStatus", missing.getMessage());
+    }
   }
 
   private static void assertMistyped(String name, Object... arguments) {

@@ -69,6 +69,25 @@ class ConversionTest {
   }
 
   @Test
+  void eachObjectIsReadAsItsOwnClass() {
+    WWNPortInfo port = samples.of(WWNPortInfo.class);
+    WWNPermInfo plain = port.permission[0];
+    WWNPermInfo shadowing =
+        new WWNPermInfo() {
+          public String port_name = "shadowing";
+        };
+    WWNPermInfo meant = new WWNPermInfo();
+    meant.node_name = shadowing.node_name = plain.node_name;
+    meant.port_name = "shadowing";
+    ((WWNPermInfo) shadowing).port_name = plain.port_name;
+
+    port.permission = new WWNPermInfo[] {plain, meant, plain};
+    byte[] expected = Arrays.copyOf(Records.towardsC(port), 12 + 128 * 98);
+    port.permission = new WWNPermInfo[] {plain, shadowing, plain};
+    assertArrayEquals(expected, FakeLibrary.toRecord("WWNPortInfo", port));
+  }
+
+  @Test
   void anIntArrayOfBytesMayHaveAnyLength() {
     WZDualConfig config = samples.of(WZDualConfig.class);
     int[][][] givenAndMeant = {

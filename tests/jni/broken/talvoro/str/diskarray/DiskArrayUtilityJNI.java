@@ -18,6 +18,8 @@ public final class DiskArrayUtilityJNI {
 
   public static native UnitCondition KX_GetUnitCondition(String unit, int ctl);
 
+  public static native UnitInformation KX_GetUnitInformation(String unit);
+
   public static native void KX_LogicalUnitAdd(String unit, LogicalUnit lu);
 
   public static native Object[] KX_RaidLuImport(String unit, String path);
