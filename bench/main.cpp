@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <qelm/all_information.h>
 #include <qelm/microcode.h>
@@ -62,8 +63,8 @@ Comparison withManyUnits(const std::string& root, const sim::Simulator& simulato
   return {.work = work, .floor = getUnitInformation, .limit = 2};
 }
 
-Comparison fromJava() {
-  return {.work = gettingAllInformationFromJava(kUnit), .floor = getAllInformation, .limit = 1.5};
+Comparison fromJava(const Work& work, const Work& call) {
+  return {.work = work, .floor = call, .limit = 1.25};
 }
 
 void peakMemory(benchmark::State& state) {
@@ -97,24 +98,40 @@ void run() {
   add("SetLuMappingListAll", [] { return withItsReplay(settingTheMapping()); });
   add("MicroDownload", [] { return withItsReplay(downloadMicrocode); });
   add("ManyUnits", [&] { return withManyUnits(root.path(), simulator); });
-  add("FromJava", [] { return fromJava(); });
+  add("JavaUnitInformation",
+      [] { return fromJava(callingFromJava(kGetUnitInformation, kUnit), getUnitInformation); });
+  add("JavaAllInformation",
+      [] { return fromJava(callingFromJava(kGetAllInformation, kUnit), getAllInformation); });
+  add("JavaAllInformationFreshHeap", [] {
+    return fromJava(callingFromANewMachine(kGetAllInformation, kUnit), getAllInformation);
+  });
   benchmark::RegisterBenchmark("PeakMemory", peakMemory)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
 }
 
-}  // namespace
-}  // namespace qelm::bench
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+// The program's exit status. A failure is told on standard error.
+template <class Body>
+int statusOf(Body body) {
   try {
-    qelm::bench::run();
+    body();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "qelm-bench: " << error.what() << '\n';
     return EXIT_FAILURE;
   }
+}
+
+}  // namespace
+}  // namespace qelm::bench
+
+int main(int argc, char** argv) {
+  using namespace qelm::bench;
+  if (argc == 5 && std::string_view{argv[1]} == kServeJava) {
+    return statusOf([&] { serveJava({argv[2], argv[3]}, argv[4]); });
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+  return statusOf(run);
 }
