@@ -29,8 +29,7 @@ jmethodID KnownClass::constructor(const char* signature) {
   return found;
 }
 
-jfieldID KnownClass::field(size_t slot, const char* name, const char* signature) {
-  if (slot < fields_.size() && fields_[slot].name == name) return fields_[slot].id;
+jfieldID KnownClass::find(size_t slot, const char* name, const char* signature) {
   const jfieldID found = env_->GetFieldID(type_, name, signature);
   if (found) {
     if (slot >= fields_.size()) fields_.resize(slot + 1, Found{nullptr, nullptr});

@@ -33,13 +33,18 @@ class KnownClass {
 
   // The field that a converter reaches as the `slot`th of this class. Null, with NoSuchFieldError
   // pending, when the class has no field of that name and signature.
-  jfieldID field(size_t slot, const char* name, const char* signature);
+  jfieldID field(size_t slot, const char* name, const char* signature) {
+    if (slot < fields_.size() && fields_[slot].name == name) return fields_[slot].id;
+    return find(slot, name, signature);
+  }
 
  private:
   struct Found {
     const char* name;  // the converter's own text, so its address tells one field from another
     jfieldID id;
   };
+
+  jfieldID find(size_t slot, const char* name, const char* signature);
 
   JNIEnv* env_;
   jclass type_;
