@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -78,8 +79,8 @@ class Server {
     std::string arguments[] = {"qelm-bench", kServeJava, method.name, method.signature, unit};
     char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(),
                     arguments[3].data(), arguments[4].data(), nullptr};
-    const int spawned =
-        ::posix_spawn(&process_, "/proc/self/exe", &actions, nullptr, argv, environ);
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    const int spawned = ::posix_spawn(&process_, program.c_str(), &actions, nullptr, argv, environ);
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
     // It answers once its machine has started.

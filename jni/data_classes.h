@@ -5,6 +5,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdio>
 #include <ctime>
 
 #include <qelm/qelm.h>
@@ -20,6 +21,14 @@ inline constexpr int kNullObject = -1;
 template <class T>
 concept Word = std::same_as<T, int32_t> || std::same_as<T, uint32_t>;
 
+// A conversion to Java begins by flushing standard output; but KX_GetEmailInfo() is to leave it
+// alone altogether. Nothing writes to it while objects are made, so a conversion inside another has
+// nothing left to flush, and does not.
+template <class Record>
+void flushBeforeConverting() {
+  if constexpr (!std::same_as<Record, EmailInfo>) std::fflush(stdout);
+}
+
 template <class Record>
 struct DataClass {
   const char* name;
@@ -29,13 +38,32 @@ struct DataClass {
   jobject (*toJava)(JNIEnv*, const Record*);
   // 0, kNullObject or kConversionFailed. Members behind the first failure are left as they were.
   int (*toC)(JNIEnv*, jobject, Record*);
+  // What toJava() does inside another conversion, once the class has been found.
+  jobject (*build)(Lookups&, KnownClass&, const Record&);
 
   const char* signature(size_t dimensions = 0) const { return signatures[dimensions]; }
 
+  // As toJava(), inside another conversion.
+  jobject objectToJava(Lookups& lookups, const Record& record) const {
+    KnownClass* type = lookups.named(name);
+    return type ? build(lookups, *type, record) : nullptr;
+  }
+
   jobjectArray arrayToJava(JNIEnv* env, const Record* records, jsize count) const {
     const Lookups::Scope lookups{env};
-    return fillArray(env, new_object_array(env, lookups->named(name), count), count,
-                     [&](jsize i) { return toJava(env, records + i); });
+    return arrayToJava(*lookups, records, count, true);
+  }
+
+  // Inside another conversion, which has flushed already, unless it is `flushing` for the first
+  // element as the conversion of that element would.
+  jobjectArray arrayToJava(Lookups& lookups, const Record* records, jsize count,
+                           bool flushing = false) const {
+    KnownClass* type = lookups.named(name);
+    JNIEnv* env = lookups.env();
+    Local<jobjectArray> array{env, new_object_array(env, type, count)};
+    if (array && count > 0 && flushing) flushBeforeConverting<Record>();
+    return fillArray(env, array.release(), count,
+                     [&](jsize i) { return build(lookups, *type, records[i]); });
   }
 };
 
@@ -48,20 +76,22 @@ inline constexpr int kTmBaseYear = 1900;
 jobject make_java_Date(JNIEnv* env, const std::tm* date);
 int make_Date(JNIEnv* env, jobject calendar, std::tm* date);
 
+// A date has no build(): make_java_Date() makes it, and flushes nothing.
 namespace java {
 #define CALENDAR "java/util/GregorianCalendar"
 inline constexpr DataClass<std::tm> GregorianCalendar{CALENDAR, SIGNATURES_OF(CALENDAR),
-                                                      make_java_Date, make_Date};
+                                                      make_java_Date, make_Date, nullptr};
 #undef CALENDAR
 }  // namespace java
 
-#define DATA_CLASS_OF(Class, Record, ...)                                             \
-  jobject make_java_##Class(JNIEnv* env, const Record* record);                       \
-  int make_##Record(JNIEnv* env, jobject object, Record* record);                     \
-  namespace java {                                                                    \
-  inline constexpr DataClass<::Record> Class{FRONT_END_PACKAGE #Class,                \
-                                             SIGNATURES_OF(FRONT_END_PACKAGE #Class), \
-                                             make_java_##Class, make_##Record};       \
+#define DATA_CLASS_OF(Class, Record, ...)                                                   \
+  jobject make_java_##Class(JNIEnv* env, const Record* record);                             \
+  jobject build_java_##Class(Lookups& lookups, KnownClass& type, const Record& record);     \
+  int make_##Record(JNIEnv* env, jobject object, Record* record);                           \
+  namespace java {                                                                          \
+  inline constexpr DataClass<::Record> Class{                                               \
+      FRONT_END_PACKAGE #Class, SIGNATURES_OF(FRONT_END_PACKAGE #Class), make_java_##Class, \
+      make_##Record, build_java_##Class};                                                   \
   }
 #include "classes/all.def"
 #undef SIGNATURES_OF

@@ -61,6 +61,8 @@ class Lookups {
   Lookups(const Lookups&) = delete;
   Lookups& operator=(const Lookups&) = delete;
 
+  JNIEnv* env() const { return env_; }
+
   // The class of this name, which must be a literal: its address is the key. Null, with
   // ClassNotFoundException pending, when the class is missing.
   KnownClass* named(const char* name);
@@ -83,6 +85,7 @@ class Lookups::Scope {
   Scope& operator=(const Scope&) = delete;
   ~Scope();
 
+  Lookups& operator*() const { return *lookups_; }
   Lookups* operator->() const { return lookups_; }
 
  private:

@@ -10,8 +10,8 @@ namespace {
 // Copies members into the fields of one object. Each function gives 0 or kConversionFailed.
 class FieldWriter {
  public:
-  FieldWriter(JNIEnv* env, jobject object, KnownClass& type)
-      : env_(env), object_(object), type_(type) {}
+  FieldWriter(Lookups& lookups, jobject object, KnownClass& type)
+      : env_(lookups.env()), lookups_(lookups), object_(object), type_(type) {}
 
   // Any other byte needs SIGNED_FIELD: the sign of a plain char differs from host to host.
   template <class Integer>
@@ -62,18 +62,22 @@ class FieldWriter {
 
   template <class Record>
   int write(const char* field, const Record& record, const DataClass<Record>& type) {
-    return storeNew(env_, next(field, type.signature()), type.toJava(env_, &record));
+    return storeNew(env_, next(field, type.signature()), type.objectToJava(lookups_, record));
+  }
+
+  int write(const char* field, const std::tm& date, const DataClass<std::tm>& type) {
+    return storeNew(env_, next(field, type.signature()), make_java_Date(env_, &date));
   }
 
   template <class Record, size_t N>
   int write(const char* field, const Record (&records)[N], const DataClass<Record>& type) {
-    return storeNew(env_, next(field, type.signature(1)), type.arrayToJava(env_, records, N));
+    return storeNew(env_, next(field, type.signature(1)), type.arrayToJava(lookups_, records, N));
   }
 
   template <class Record, size_t Rows, size_t Columns>
   int write(const char* field, const Record (&records)[Rows][Columns],
             const DataClass<Record>& type) {
-    const auto row = [&](jsize i) { return type.arrayToJava(env_, records[i], Columns); };
+    const auto row = [&](jsize i) { return type.arrayToJava(lookups_, records[i], Columns); };
     return storeNew(env_, next(field, type.signature(2)),
                     newArray(env_, type.signature(1), Rows, row));
   }
@@ -85,22 +89,25 @@ class FieldWriter {
   }
 
   JNIEnv* env_;
+  Lookups& lookups_;
   jobject object_;
   KnownClass& type_;
   size_t slot_ = 0;
 };
 
-template <class Record, class Fields>
-jobject toJava(JNIEnv* env, const DataClass<Record>& type, const Record* record,
-               Fields writeFields) {
-  // KX_GetEmailInfo() is to leave standard output alone altogether.
-  if constexpr (!std::same_as<Record, EmailInfo>) std::fflush(stdout);
+template <class Record>
+jobject toJava(JNIEnv* env, const DataClass<Record>& type, const Record* record) {
+  flushBeforeConverting<Record>();
   if (!record) return nullptr;
   const Lookups::Scope lookups{env};
-  KnownClass* known = lookups->named(type.name);
-  Local object{env, jni_new_object(env, known)};
+  return type.objectToJava(*lookups, *record);
+}
+
+template <class Fields>
+jobject build(Lookups& lookups, KnownClass& type, Fields writeFields) {
+  Local object{lookups.env(), jni_new_object(lookups.env(), &type)};
   if (!object) return nullptr;
-  FieldWriter writer{env, object, *known};
+  FieldWriter writer{lookups, object, type};
   return writeFields(writer) == 0 ? object.release() : nullptr;
 }
 
@@ -115,9 +122,13 @@ jobject toJava(JNIEnv* env, const DataClass<Record>& type, const Record* record,
 #define TEXTS_FIELD(member, count) WRITE(write(#member, record->member, record->count))
 #define DATE_FIELD(member) OBJECT_FIELD(member, GregorianCalendar)
 
-#define DATA_CLASS_OF(Class, Record, ...)                                                        \
-  jobject make_java_##Class(JNIEnv* env, const Record* record) {                                 \
-    return toJava(env, java::Class, record, [&](FieldWriter& writer) { __VA_ARGS__ return 0; }); \
+#define DATA_CLASS_OF(Class, Record, ...)                                                 \
+  jobject make_java_##Class(JNIEnv* env, const Record* record) {                          \
+    return toJava(env, java::Class, record);                                              \
+  }                                                                                       \
+  jobject build_java_##Class(Lookups& lookups, KnownClass& type, const Record& members) { \
+    const Record* record = &members;                                                      \
+    return build(lookups, type, [&](FieldWriter& writer) { __VA_ARGS__ return 0; });      \
   }
 #include "classes/all.def"
 
