@@ -28,6 +28,7 @@ JNIEnv* startMachine(Heap heap) {
                                  "-Djava.library.path=" QELM_LIBRARIES, "-Xms256m", "-Xmx256m"};
   if (heap == Heap::PreTouched) texts.emplace_back("-XX:+AlwaysPreTouch");
   std::vector<JavaVMOption> options;
+  options.reserve(texts.size());
   for (std::string& text : texts) options.push_back({.optionString = text.data()});
   JavaVMInitArgs arguments{.version = JNI_VERSION_1_8,
                            .nOptions = static_cast<jint>(options.size()),
