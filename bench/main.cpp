@@ -103,7 +103,10 @@ void run() {
   add("JavaAllInformation",
       [] { return fromJava(callingFromJava(kGetAllInformation, kUnit), getAllInformation); });
   add("JavaAllInformationFreshHeap", [] {
-    return fromJava(callingFromANewMachine(kGetAllInformation, kUnit), getAllInformation);
+    const NewMachineCall fresh = callingFromANewMachine(kGetAllInformation, kUnit);
+    Comparison comparison = fromJava(fresh.call, getAllInformation);
+    comparison.prepare = fresh.prepare;
+    return comparison;
   });
   benchmark::RegisterBenchmark("PeakMemory", peakMemory)
       ->Iterations(1)
