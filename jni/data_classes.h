@@ -21,9 +21,8 @@ inline constexpr int kNullObject = -1;
 template <class T>
 concept Word = std::same_as<T, int32_t> || std::same_as<T, uint32_t>;
 
-// A conversion to Java begins by flushing standard output; but KX_GetEmailInfo() is to leave it
-// alone altogether. Nothing writes to it while objects are made, so a conversion inside another has
-// nothing left to flush, and does not.
+// The conversion of each object to Java begins by flushing standard output, also inside another
+// conversion; but KX_GetEmailInfo() is to leave it alone altogether.
 template <class Record>
 void flushBeforeConverting() {
   if constexpr (!std::same_as<Record, EmailInfo>) std::fflush(stdout);
@@ -45,25 +44,23 @@ struct DataClass {
 
   // As toJava(), inside another conversion.
   jobject objectToJava(Lookups& lookups, const Record& record) const {
+    flushBeforeConverting<Record>();
     KnownClass* type = lookups.named(name);
     return type ? build(lookups, *type, record) : nullptr;
   }
 
   jobjectArray arrayToJava(JNIEnv* env, const Record* records, jsize count) const {
     const Lookups::Scope lookups{env};
-    return arrayToJava(*lookups, records, count, true);
+    return arrayToJava(*lookups, records, count);
   }
 
-  // Inside another conversion, which has flushed already, unless it is `flushing` for the first
-  // element as the conversion of that element would.
-  jobjectArray arrayToJava(Lookups& lookups, const Record* records, jsize count,
-                           bool flushing = false) const {
+  jobjectArray arrayToJava(Lookups& lookups, const Record* records, jsize count) const {
     KnownClass* type = lookups.named(name);
     JNIEnv* env = lookups.env();
-    Local<jobjectArray> array{env, new_object_array(env, type, count)};
-    if (array && count > 0 && flushing) flushBeforeConverting<Record>();
-    return fillArray(env, array.release(), count,
-                     [&](jsize i) { return build(lookups, *type, records[i]); });
+    return fillArray(env, new_object_array(env, type, count), count, [&](jsize i) {
+      flushBeforeConverting<Record>();
+      return build(lookups, *type, records[i]);
+    });
   }
 };
 

@@ -97,8 +97,10 @@ class FieldWriter {
 
 template <class Record>
 jobject toJava(JNIEnv* env, const DataClass<Record>& type, const Record* record) {
-  flushBeforeConverting<Record>();
-  if (!record) return nullptr;
+  if (!record) {
+    flushBeforeConverting<Record>();
+    return nullptr;
+  }
   const Lookups::Scope lookups{env};
   return type.objectToJava(*lookups, *record);
 }
