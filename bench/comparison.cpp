@@ -27,7 +27,6 @@ void compare(benchmark::State& state, const Comparison& comparison, const Work& 
   while (state.KeepRunning()) {
     tidy();
     floors.push_back(secondsOf(comparison.floor));
-    if (comparison.prepare) comparison.prepare();
     tidy();
     works.push_back(secondsOf(comparison.work));
     state.SetIterationTime(works.back());

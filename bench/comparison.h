@@ -13,7 +13,6 @@ struct Comparison {
   Work work;
   Work floor;
   double limit;  // the ratio that is aimed at; it is shown, not enforced
-  Work prepare;  // if any, made ready the work of each turn, untimed
 };
 
 // Runs the two in turn, `tidy` between them and untimed, and reports their medians and the ratio.

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -117,20 +116,13 @@ Work callingFromJava(JavaMethod method, const char* unit) {
   return prepare(env, method, unit);
 }
 
-NewMachineCall callingFromANewMachine(JavaMethod method, const char* unit) {
-  // The machine of the turn before ends first, so that its ending does not overlap a measurement.
-  const auto server = std::make_shared<std::optional<Server>>();
-  return {.prepare =
-              [=] {
-                server->reset();
-                server->emplace(method, unit);
-              },
-          .call = [=] { server->value().call(); }};
+Work callingFromANewMachine(JavaMethod method, const char* unit) {
+  const auto server = std::make_shared<Server>(method, unit);
+  return [server] { server->call(); };
 }
 
 void serveJava(JavaMethod method, const char* unit) {
   const Work call = prepare(startMachine(Heap::Fresh), method, unit);
-  call();  // loads the classes, and leaves most of the heap untouched still
   if (!transfer(kConnection, true)) return;
   while (transfer(kConnection, false)) {
     call();

@@ -21,16 +21,10 @@ inline constexpr JavaMethod kGetUnitInformation{
 // end that has run for a while.
 Work callingFromJava(JavaMethod method, const char* unit);
 
-// The same in a machine of its own, in a process started for each call by `prepare`: as in a front
-// end that has just started, the call touches its heap for the first time. The machine has made
-// the call once already, so that its classes are loaded, but it has collected nothing, so the
-// call has pages of the heap that none has used. It also waits for the other process, which takes
-// some tens of microseconds.
-struct NewMachineCall {
-  Work prepare;
-  Work call;
-};
-NewMachineCall callingFromANewMachine(JavaMethod method, const char* unit);
+// The same in a machine of its own, in a process started for it: as in a front end that has just
+// started, its heap is touched for the first time while the calls go on. Each call also waits for
+// the other process, which takes some tens of microseconds.
+Work callingFromANewMachine(JavaMethod method, const char* unit);
 
 // With this first argument, followed by the method's name, its signature and the unit, the program
 // is that process: it serves calls until the connection that it was given ends.

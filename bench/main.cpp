@@ -103,10 +103,7 @@ void run() {
   add("JavaAllInformation",
       [] { return fromJava(callingFromJava(kGetAllInformation, kUnit), getAllInformation); });
   add("JavaAllInformationFreshHeap", [] {
-    const NewMachineCall fresh = callingFromANewMachine(kGetAllInformation, kUnit);
-    Comparison comparison = fromJava(fresh.call, getAllInformation);
-    comparison.prepare = fresh.prepare;
-    return comparison;
+    return fromJava(callingFromANewMachine(kGetAllInformation, kUnit), getAllInformation);
   });
   benchmark::RegisterBenchmark("PeakMemory", peakMemory)
       ->Iterations(1)
