@@ -33,17 +33,20 @@ class BrokenFrontEndTest {
 
   @ParameterizedTest
   @MethodSource("reads")
-  void noResultIsReturnedHalfMade(Executable read) {
-    Failures.assertFails(Failures.CONVERSION, read);
+  void noResultIsReturnedHalfMadeInAnyCall(Executable read) {
+    for (int call = 0; call < 2; call++) {
+      Failures.assertFails(Failures.CONVERSION, read);
+    }
   }
 
   @Test
-  void noRecordIsPassedHalfFilled() {
-    Failures.assertRefused(Failures.CONVERSION, () -> KX_LogicalUnitAdd("u", new LogicalUnit()));
-
+  void noRecordIsPassedHalfFilledInAnyCall() {
     TurboLu turbo = new TurboLu();
     turbo.ctl = new TurboLu_info[] {null, new TurboLu_info()};
-    Failures.assertRefused(Failures.CONVERSION, () -> KX_SetTurboLU("u", turbo));
+    for (int call = 0; call < 2; call++) {
+      Failures.assertRefused(Failures.CONVERSION, () -> KX_LogicalUnitAdd("u", new LogicalUnit()));
+      Failures.assertRefused(Failures.CONVERSION, () -> KX_SetTurboLU("u", turbo));
+    }
   }
 
   @Test
