@@ -1,6 +1,5 @@
 // The converters from records to Java objects.
 #include <algorithm>
-#include <cstdio>
 
 #include "data_classes.h"
 
