@@ -86,6 +86,8 @@ class Server {
     ::close(ends[1]);
     // It answers once its machine has started.
     if (spawned != 0 || !transfer(connection_, false)) {
+      ::close(connection_);
+      if (spawned == 0) ::waitpid(process_, nullptr, 0);
       throw std::runtime_error{"no process for Java"};
     }
   }
