@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -33,6 +34,7 @@ constexpr size_t kHeaderLength = 4;
 constexpr size_t kLinkReplyLength = 6;
 constexpr uint8_t kLinkRequest = 0x51;
 constexpr uint8_t kOpenLink = 1;
+constexpr int kPatience = 10000;  // milliseconds, for bytes that are on their way already
 
 // Of the whole message that begins there. The two codes whose length field announces data have no
 // parameter.
@@ -168,6 +170,13 @@ void answer(std::string_view message) {
   sendAnswer();
 }
 
+// Whether all of the last answer is on the line, and the library has read it.
+bool answerTaken() {
+  int unread = 0;
+  return talk.answer.empty() && ::ioctl(talk.line->slave.get(), FIONREAD, &unread) == 0 &&
+         unread == 0;
+}
+
 // The library has written so many bytes to the line.
 void hear(const Line& line, size_t count) {
   talk.line = &line;
@@ -175,7 +184,6 @@ void hear(const Line& line, size_t count) {
   talk.heard.resize(start + count);
   for (size_t got = 0; got < count;) {
     pollfd arrived{line.master.get(), POLLIN, 0};
-    constexpr int kPatience = 10000;  // milliseconds; the bytes are on their way already
     require(__real_poll(&arrived, 1, kPatience) == 1, "what is written reaches the far end");
     const ssize_t n = ::read(line.master.get(), &talk.heard[start + got], count - got);
     if (n > 0) got += static_cast<size_t>(n);
@@ -183,6 +191,7 @@ void hear(const Line& line, size_t count) {
   while (talk.heard.size() >= kHeaderLength) {
     const size_t length = lengthOfMessageAt(talk.heard);
     if (talk.heard.size() < length) return;
+    require(answerTaken(), "a message is read whole, and no more, before the next is sent");
     answer(std::string_view{talk.heard}.substr(0, length));
     talk.heard.erase(0, length);
   }
@@ -287,19 +296,29 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
   return written;
 }
 
-// A wait for an answer that the peer will not send ends at once. The library's descriptor comes
-// first; the test clock may watch one of its own behind it.
+// A wait for an answer that the peer will not send ends at once. Once all of the answer is on the
+// line, a wait that no byte ends is one for more than the message: the library has framed it
+// otherwise. The library's descriptor comes first; the test clock may watch one of its own behind
+// it.
 int __wrap_poll(pollfd* fds, nfds_t count, int timeout) {
   if (count >= 1 && (fds[0].events & POLLIN) != 0 && talk.line) {
     bool silent = false;
+    bool allSent = false;
     aside([&] {
       if (lineOf(fds[0].fd) != talk.line) return;
       sendAnswer();
       silent = talk.silent;
+      allSent = talk.answer.empty();
     });
     if (silent) {
       for (nfds_t i = 0; i < count; ++i) fds[i].revents = 0;
       return 0;
+    }
+    if (allSent) {
+      const bool brief = timeout >= 0 && timeout <= kPatience;
+      const int ready = __real_poll(fds, count, brief ? timeout : kPatience);
+      require(ready != 0 || brief, "the library waits for no more than the message it is sent");
+      return ready;
     }
   }
   return __real_poll(fds, count, timeout);

@@ -8,8 +8,9 @@
 // On a scripted serial line, each request to open the link takes the next part. The peer answers
 // each whole message of the library with the bytes that the library reads next from the part: 6
 // after a link request, else one message as its header describes it. Where the part holds too few,
-// it sends nothing, and the library's wait for the answer runs out at once. A line is never hung
-// up, so the next part still reaches it. The peer may also grant each link request itself; then a
+// it sends nothing, and the library's wait for the answer runs out at once. The library must read
+// each answer whole, and wait for no more, before it speaks again. A line is never hung up, so the
+// next part still reaches it. The peer may also grant each link request itself; then a
 // part holds what a connection on the LAN would carry, and no part left refuses the link.
 #pragma once
 
