@@ -262,14 +262,15 @@ TEST_F(Mail, GivesEachReplyTenSecondsInAll) {
     size_t step;
     std::string reply;
     KXResult result;
-    std::string lastSent;
+    testing::Matcher<const std::string&> sent;
     seconds least, most;
   } cases[] = {
-      {0, willing_[0], 0, "\r\n.\r\nquit\r\n", seconds{50}, seconds{60}},
-      {0, "220-" + longLine + "220 hi\r\n", 2564, "", seconds{10}, seconds{12}},
-      {1, "250 " + longLine, 2564, "helo lab.example\r\nquit\r\n", seconds{17}, seconds{20}},
+      {0, willing_[0], 0, testing::EndsWith("\r\n.\r\nquit\r\n"), seconds{50}, seconds{60}},
+      {0, "220-" + longLine + "220 hi\r\n", 2564, testing::IsEmpty(), seconds{10}, seconds{12}},
+      {1, "250 " + longLine, 2564, testing::Eq("helo lab.example\r\nquit\r\n"), seconds{17},
+       seconds{20}},
   };
-  for (const auto& [step, reply, result, lastSent, least, most] : cases) {
+  for (const auto& [step, reply, result, sent, least, most] : cases) {
     SCOPED_TRACE(reply);
     std::vector<std::string> script = willing_;
     script[step] = reply;
@@ -279,7 +280,7 @@ TEST_F(Mail, GivesEachReplyTenSecondsInAll) {
     const auto took = monotonicTime() - start;
     EXPECT_GE(took, least);
     EXPECT_LT(took, most);
-    EXPECT_THAT(server.received(), testing::EndsWith(lastSent));
+    EXPECT_THAT(server.received(), sent);
   }
 }
 
