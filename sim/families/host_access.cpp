@@ -46,7 +46,7 @@ HostAccess::HostAccess(Array& array) {
   if (array.profile().model() != KX440) return;
   ports_.resize(kPorts);
   for (Port& each : ports_) each.groups[0] = {.valid = true, .name = "G000"};
-  array.family<Storage>().onLuDeleted([this](int lu) { unmap(lu); });
+  array.family<Storage>().onLusDeleted([this](const std::set<int>& lus) { unmap(lus); });
 
   const auto serve = [&](PageKey key, size_t size, auto render, auto apply) {
     array.addPage(key, size)
@@ -91,9 +91,12 @@ void HostAccess::map(int ctl, int number, size_t index, size_t lun, int lu) {
   group(ctl, number, index).lus.at(lun) = lu;
 }
 
-void HostAccess::unmap(int lu) {
+void HostAccess::unmap(const std::set<int>& lus) {
   for (Port& each : ports_) {
-    for (Group& hosts : each.groups) std::ranges::replace(hosts.lus, lu, kNotMapped);
+    for (Group& hosts : each.groups) {
+      std::ranges::replace_if(
+          hosts.lus, [&](int lu) { return lus.contains(lu); }, kNotMapped);
+    }
   }
 }
 

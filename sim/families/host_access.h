@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,8 @@ class HostAccess {
                 int group = kNoGroup);
   void map(int ctl, int number, size_t index, size_t lun, int lu);
 
-  // Takes a logical unit that no longer exists out of the mapping.
-  void unmap(int lu);
+  // Takes logical units that no longer exist out of the mapping.
+  void unmap(const std::set<int>& lus);
 
   int mappingMode = 0;
   int controlFlag = 0;

@@ -60,19 +60,26 @@ Status Storage::defineLu(int lun, Lu lu) {
   return {};
 }
 
-void Storage::deleteLu(int lun) {
-  if (lus_.erase(lun) == 0) return;
-  for (auto& [number, other] : lus_) std::erase(other.children, lun);
-  std::erase_if(pairs,
-                [&](const auto& end) { return end.first == lun || end.second.partner == lun; });
-  mirrored.erase(lun);
-  for (auto& [primary, set] : mirrored) {
-    std::erase_if(set.mirrors, [&](const auto& mirror) { return mirror.lun == lun; });
+void Storage::deleteLus(const std::set<int>& luns) {
+  std::set<int> gone;
+  for (const int lun : luns) {
+    if (lus_.erase(lun) != 0) gone.insert(lun);
   }
-  for (const auto& listener : deletionListeners_) listener(lun);
+  if (gone.empty()) return;
+  for (auto& [number, other] : lus_) {
+    std::erase_if(other.children, [&](int child) { return gone.contains(child); });
+  }
+  std::erase_if(pairs, [&](const auto& end) {
+    return gone.contains(end.first) || gone.contains(end.second.partner);
+  });
+  std::erase_if(mirrored, [&](const auto& primary) { return gone.contains(primary.first); });
+  for (auto& [primary, set] : mirrored) {
+    std::erase_if(set.mirrors, [&](const auto& mirror) { return gone.contains(mirror.lun); });
+  }
+  for (const auto& listener : deletionListeners_) listener(gone);
 }
 
-void Storage::onLuDeleted(std::function<void(int)> listener) {
+void Storage::onLusDeleted(std::function<void(const std::set<int>&)> listener) {
   deletionListeners_.push_back(std::move(listener));
 }
 
@@ -109,10 +116,12 @@ Status Storage::replaceGroups(Groups wanted) {
     if (group.blocks < usedBlocks(number)) return invalidFieldInData();
   }
 
+  std::set<int> going;
   for (const auto& [number, group] : groups_) {
     if (wanted.contains(number)) continue;
-    for (const int lun : lusOf(number)) deleteLu(lun);
+    for (const int lun : lusOf(number)) going.insert(lun);
   }
+  deleteLus(going);
   setInUse(groups_, false);
   groups_ = std::move(wanted);
   setInUse(groups_, true);

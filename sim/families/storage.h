@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "sim/array.h"
@@ -93,9 +94,11 @@ class Storage {
   Lu& addLu(int lun, Lu lu);
   Lu& addLu(int lun) { return addLu(lun, {}); }
 
-  // Takes the LU out of everything that names it, and then tells the listeners.
-  void deleteLu(int lun);
-  void onLuDeleted(std::function<void(int lun)> listener);
+  // Takes the LUs out of everything that names them, and then tells the listeners once of those
+  // that there were.
+  void deleteLus(const std::set<int>& luns);
+  void deleteLu(int lun) { deleteLus({lun}); }
+  void onLusDeleted(std::function<void(const std::set<int>& luns)> listener);
 
   // A format that has been started runs until a test ends it, or `formatStep` does.
   void startFormat(int lun);
@@ -139,7 +142,7 @@ class Storage {
   Drives& drives_;
   Groups groups_;
   std::map<int, Lu> lus_;
-  std::vector<std::function<void(int)>> deletionListeners_;
+  std::vector<std::function<void(const std::set<int>&)>> deletionListeners_;
 };
 
 }  // namespace sim

@@ -59,9 +59,11 @@ Status replaceTable(Storage& storage, const TableLayout& layout, const Image& bo
     if (!storage.groups().contains(lu.group)) return invalidFieldInData();
     sent[lun] = lu;
   }
+  std::set<int> unsent;
   for (int lun = 0; lun < storage.maxLus(); ++lun) {
-    if (!sent.contains(lun)) storage.deleteLu(lun);
+    if (!sent.contains(lun)) unsent.insert(lun);
   }
+  storage.deleteLus(unsent);
   for (const auto& [lun, lu] : sent) storage.addLu(lun, lu);
   return {};
 }

@@ -68,7 +68,11 @@ Status apply(Storage& storage, Model model, const Image& body) {
     }
   }
   if (Status status = storage.replaceGroups(std::move(groups)); status.failed()) return status;
-  while (init && !storage.lus().empty()) storage.deleteLu(storage.lus().begin()->first);
+  if (init) {
+    std::set<int> all;
+    for (const auto& [lun, lu] : storage.lus()) all.insert(lun);
+    storage.deleteLus(all);
+  }
   return {};
 }
 

@@ -127,7 +127,9 @@ TEST(RaidGroups, TakeTheirOwnLogicalUnitsWithThem) {
   for (const auto& [profile, cleared] : models) {
     StorageArray array{profile};
     std::vector<int> deleted;
-    array.storage().onLuDeleted([&](int lun) { deleted.push_back(lun); });
+    array.storage().onLusDeleted([&](const std::set<int>& luns) {
+      deleted.insert(deleted.end(), luns.begin(), luns.end());
+    });
     array.storage().addLu(4, {.group = 0});
     array.storage().addLu(9, {.group = 1});
 
