@@ -1,12 +1,13 @@
 // The front end's data classes, one for each public record, and their converters.
 //
-// The tables under classes/ are read three times: here for the declarations, and by makeStruct.cpp
-// and makeJStruct.cpp for the two directions.
+// The tables under classes/ are read three times: here for the declarations and the room for the
+// fields kept, and by makeStruct.cpp and makeJStruct.cpp for the two directions.
 #pragma once
 
 #include <concepts>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 
 #include <qelm/qelm.h>
 
@@ -37,29 +38,23 @@ struct DataClass {
   jobject (*toJava)(JNIEnv*, const Record*);
   // 0, kNullObject or kConversionFailed. Members behind the first failure are left as they were.
   int (*toC)(JNIEnv*, jobject, Record*);
-  // What toJava() does inside another conversion, once the class has been found.
-  jobject (*build)(Lookups&, KnownClass&, const Record&);
+  // What toJava() does, once the class has been found.
+  jobject (*build)(JNIEnv*, KeptClass&, const Record&);
+  // What the conversions to Java have found of the class.
+  KeptClass* kept;
 
   const char* signature(size_t dimensions = 0) const { return signatures[dimensions]; }
 
-  // As toJava(), inside another conversion.
-  jobject objectToJava(Lookups& lookups, const Record& record) const {
+  // As toJava(), for a record that is there.
+  jobject objectToJava(JNIEnv* env, const Record& record) const {
     flushBeforeConverting<Record>();
-    KnownClass* type = lookups.named(name);
-    return type ? build(lookups, *type, record) : nullptr;
+    return kept->find(env) ? build(env, *kept, record) : nullptr;
   }
 
   jobjectArray arrayToJava(JNIEnv* env, const Record* records, jsize count) const {
-    const Lookups::Scope lookups{env};
-    return arrayToJava(*lookups, records, count);
-  }
-
-  jobjectArray arrayToJava(Lookups& lookups, const Record* records, jsize count) const {
-    KnownClass* type = lookups.named(name);
-    JNIEnv* env = lookups.env();
-    return fillArray(env, new_object_array(env, type, count), count, [&](jsize i) {
+    return fillArray(env, new_object_array(env, kept->find(env), count), count, [&](jsize i) {
       flushBeforeConverting<Record>();
-      return build(lookups, *type, records[i]);
+      return build(env, *kept, records[i]);
     });
   }
 };
@@ -76,21 +71,39 @@ int make_Date(JNIEnv* env, jobject calendar, std::tm* date);
 // A date has no build(): make_java_Date() makes it, and flushes nothing.
 namespace java {
 #define CALENDAR "java/util/GregorianCalendar"
-inline constexpr DataClass<std::tm> GregorianCalendar{CALENDAR, SIGNATURES_OF(CALENDAR),
-                                                      make_java_Date, make_Date, nullptr};
+inline constexpr DataClass<std::tm> GregorianCalendar{
+    CALENDAR, SIGNATURES_OF(CALENDAR), make_java_Date, make_Date, nullptr, nullptr};
 #undef CALENDAR
 }  // namespace java
 
-#define DATA_CLASS_OF(Class, Record, ...)                                                   \
-  jobject make_java_##Class(JNIEnv* env, const Record* record);                             \
-  jobject build_java_##Class(Lookups& lookups, KnownClass& type, const Record& record);     \
-  int make_##Record(JNIEnv* env, jobject object, Record* record);                           \
-  namespace java {                                                                          \
-  inline constexpr DataClass<::Record> Class{                                               \
-      FRONT_END_PACKAGE #Class, SIGNATURES_OF(FRONT_END_PACKAGE #Class), make_java_##Class, \
-      make_##Record, build_java_##Class};                                                   \
+// Each member takes one field, so the members count the fields to keep.
+constexpr size_t countOf(std::initializer_list<int> members) { return members.size(); }
+#define FIELD(member) 1,
+#define SIGNED_FIELD(member) 1,
+#define OBJECT_FIELD(member, Class) 1,
+#define TEXTS_FIELD(member, count) 1,
+#define DATE_FIELD(member) 1,
+
+#define DATA_CLASS_OF(Class, Record, ...)                                         \
+  jobject make_java_##Class(JNIEnv* env, const Record* record);                   \
+  jobject build_java_##Class(JNIEnv* env, KeptClass& type, const Record& record); \
+  int make_##Record(JNIEnv* env, jobject object, Record* record);                 \
+  namespace kept {                                                                \
+  inline constinit KeptFields<countOf({__VA_ARGS__})> Class##Fields{};            \
+  inline constinit KeptClass Class{FRONT_END_PACKAGE #Class, Class##Fields};      \
+  }                                                                               \
+  namespace java {                                                                \
+  inline constexpr DataClass<::Record> Class{                                     \
+      FRONT_END_PACKAGE #Class, SIGNATURES_OF(FRONT_END_PACKAGE #Class),          \
+      make_java_##Class,        make_##Record,                                    \
+      build_java_##Class,       &kept::Class};                                    \
   }
 #include "classes/all.def"
+#undef FIELD
+#undef SIGNED_FIELD
+#undef OBJECT_FIELD
+#undef TEXTS_FIELD
+#undef DATE_FIELD
 #undef SIGNATURES_OF
 
 }  // namespace qelm::jni

@@ -110,9 +110,9 @@ jclass find_class(JNIEnv* env, const char* className) {
   return type;
 }
 
-jobject jni_new_object(JNIEnv* env, KnownClass* type) {
-  const jmethodID constructor = type ? type->constructor("()V") : nullptr;
-  return constructor ? env->NewObject(type->get(), constructor) : nullptr;
+jobject jni_new_object(JNIEnv* env, KeptClass& type) {
+  const jmethodID constructor = type.constructor(env);
+  return constructor ? env->NewObject(type.get(), constructor) : nullptr;
 }
 
 jobjectArray new_object_array(JNIEnv* env, const char* className, jsize length) {
@@ -120,8 +120,8 @@ jobjectArray new_object_array(JNIEnv* env, const char* className, jsize length) 
   return type ? env->NewObjectArray(length, type, nullptr) : nullptr;
 }
 
-jobjectArray new_object_array(JNIEnv* env, const KnownClass* type, jsize length) {
-  return type ? env->NewObjectArray(length, type->get(), nullptr) : nullptr;
+jobjectArray new_object_array(JNIEnv* env, jclass type, jsize length) {
+  return type ? env->NewObjectArray(length, type, nullptr) : nullptr;
 }
 
 // The whole array fits the values, so the copy cannot raise an exception.
@@ -190,12 +190,12 @@ int copyLowBytes(JNIEnv* env, jintArray array, signed char* bytes, jsize capacit
 }
 
 jobject jni_get_object(JNIEnv* env, const Field& field) {
-  const jfieldID id = field.id();
+  const jfieldID id = field.id(env);
   return id ? env->GetObjectField(field.object(), id) : nullptr;
 }
 
 jint jni_get_int(JNIEnv* env, const Field& field) {
-  const jfieldID id = field.id();
+  const jfieldID id = field.id(env);
   return id ? env->GetIntField(field.object(), id) : -1;
 }
 
@@ -246,14 +246,14 @@ int jni_get_byte_array(JNIEnv* env, const Field& field, unsigned char* bytes, js
 }
 
 int jni_set_object(JNIEnv* env, const Field& field, jobject value) {
-  const jfieldID id = field.id();
+  const jfieldID id = field.id(env);
   if (!id) return kConversionFailed;
   env->SetObjectField(field.object(), id, value);
   return 0;
 }
 
 int jni_set_int(JNIEnv* env, const Field& field, jint value) {
-  const jfieldID id = field.id();
+  const jfieldID id = field.id(env);
   if (!id) return kConversionFailed;
   env->SetIntField(field.object(), id, value);
   return 0;

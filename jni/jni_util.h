@@ -1,10 +1,10 @@
 // How the bridge reaches Java: exceptions, objects, fields and texts.
 //
-// The converters find classes and fields through the lookups of the native method (lookups.h);
-// anything else is looked up when it is needed. A function that answers an `int` gives 0 or
-// kConversionFailed, and one that answers a reference gives null for a failure. A Java exception
-// may then be pending: the caller must make no further JNI call, but return the failure up to the
-// frame of the native method.
+// The converters find classes and fields through what is kept of them (lookups.h); anything else
+// is looked up when it is needed. A function that answers an `int` gives 0 or kConversionFailed,
+// and one that answers a reference gives null for a failure. A Java exception may then be
+// pending: the caller must make no further JNI call, but return the failure up to the frame of
+// the native method.
 //
 // Every local reference is owned by a Local, or handed up as the result, so that a conversion of
 // any size holds only as many at a time as its records are deep.
@@ -89,12 +89,12 @@ int checkException(JNIEnv* env);
 // A class that is missing raises ClassNotFoundException.
 jclass find_class(JNIEnv* env, const char* className);
 
-// An object made by the constructor without arguments; null for a missing class too.
-jobject jni_new_object(JNIEnv* env, KnownClass* type);
+// An object made by the constructor without arguments of a class that has been found.
+jobject jni_new_object(JNIEnv* env, KeptClass& type);
 
-// Arrays of `length` null elements.
+// Arrays of `length` null elements; null for a missing class too.
 jobjectArray new_object_array(JNIEnv* env, const char* className, jsize length);
-jobjectArray new_object_array(JNIEnv* env, const KnownClass* type, jsize length);
+jobjectArray new_object_array(JNIEnv* env, jclass type, jsize length);
 
 jintArray newIntArray(JNIEnv* env, const jint* values, jsize count);
 jintArray jni_create_int_array_from_char(JNIEnv* env, const signed char* bytes, jsize count);
@@ -150,17 +150,17 @@ int copyLowBytes(JNIEnv* env, jintArray array, signed char* bytes, jsize capacit
 // only when a primitive below comes to it, so that a value is made before its field is looked for.
 class Field {
  public:
-  Field(jobject object, KnownClass& type, size_t slot, const char* name, const char* signature)
+  Field(jobject object, FieldTable& type, size_t slot, const char* name, const char* signature)
       : object_(object), type_(&type), slot_(slot), name_(name), signature_(signature) {}
 
   jobject object() const { return object_; }
 
   // Null, with NoSuchFieldError pending, when the object's class has no such field.
-  jfieldID id() const { return type_->field(slot_, name_, signature_); }
+  jfieldID id(JNIEnv* env) const { return type_->field(env, slot_, name_, signature_); }
 
  private:
   jobject object_;
-  KnownClass* type_;
+  FieldTable* type_;
   size_t slot_;
   const char* name_;
   const char* signature_;

@@ -9,8 +9,8 @@ namespace {
 // Copies members into the fields of one object. Each function gives 0 or kConversionFailed.
 class FieldWriter {
  public:
-  FieldWriter(Lookups& lookups, jobject object, KnownClass& type)
-      : env_(lookups.env()), lookups_(lookups), object_(object), type_(type) {}
+  FieldWriter(JNIEnv* env, jobject object, KeptClass& type)
+      : env_(env), object_(object), type_(type) {}
 
   // Any other byte needs SIGNED_FIELD: the sign of a plain char differs from host to host.
   template <class Integer>
@@ -61,7 +61,7 @@ class FieldWriter {
 
   template <class Record>
   int write(const char* field, const Record& record, const DataClass<Record>& type) {
-    return storeNew(env_, next(field, type.signature()), type.objectToJava(lookups_, record));
+    return storeNew(env_, next(field, type.signature()), type.objectToJava(env_, record));
   }
 
   int write(const char* field, const std::tm& date, const DataClass<std::tm>& type) {
@@ -70,13 +70,13 @@ class FieldWriter {
 
   template <class Record, size_t N>
   int write(const char* field, const Record (&records)[N], const DataClass<Record>& type) {
-    return storeNew(env_, next(field, type.signature(1)), type.arrayToJava(lookups_, records, N));
+    return storeNew(env_, next(field, type.signature(1)), type.arrayToJava(env_, records, N));
   }
 
   template <class Record, size_t Rows, size_t Columns>
   int write(const char* field, const Record (&records)[Rows][Columns],
             const DataClass<Record>& type) {
-    const auto row = [&](jsize i) { return type.arrayToJava(lookups_, records[i], Columns); };
+    const auto row = [&](jsize i) { return type.arrayToJava(env_, records[i], Columns); };
     return storeNew(env_, next(field, type.signature(2)),
                     newArray(env_, type.signature(1), Rows, row));
   }
@@ -88,9 +88,8 @@ class FieldWriter {
   }
 
   JNIEnv* env_;
-  Lookups& lookups_;
   jobject object_;
-  KnownClass& type_;
+  KeptClass& type_;
   size_t slot_ = 0;
 };
 
@@ -100,15 +99,14 @@ jobject toJava(JNIEnv* env, const DataClass<Record>& type, const Record* record)
     flushBeforeConverting<Record>();
     return nullptr;
   }
-  const Lookups::Scope lookups{env};
-  return type.objectToJava(*lookups, *record);
+  return type.objectToJava(env, *record);
 }
 
 template <class Fields>
-jobject build(Lookups& lookups, KnownClass& type, Fields writeFields) {
-  Local object{lookups.env(), jni_new_object(lookups.env(), &type)};
+jobject build(JNIEnv* env, KeptClass& type, Fields writeFields) {
+  Local object{env, jni_new_object(env, type)};
   if (!object) return nullptr;
-  FieldWriter writer{lookups, object, type};
+  FieldWriter writer{env, object, type};
   return writeFields(writer) == 0 ? object.release() : nullptr;
 }
 
@@ -123,13 +121,13 @@ jobject build(Lookups& lookups, KnownClass& type, Fields writeFields) {
 #define TEXTS_FIELD(member, count) WRITE(write(#member, record->member, record->count))
 #define DATE_FIELD(member) OBJECT_FIELD(member, GregorianCalendar)
 
-#define DATA_CLASS_OF(Class, Record, ...)                                                 \
-  jobject make_java_##Class(JNIEnv* env, const Record* record) {                          \
-    return toJava(env, java::Class, record);                                              \
-  }                                                                                       \
-  jobject build_java_##Class(Lookups& lookups, KnownClass& type, const Record& members) { \
-    const Record* record = &members;                                                      \
-    return build(lookups, type, [&](FieldWriter& writer) { __VA_ARGS__ return 0; });      \
+#define DATA_CLASS_OF(Class, Record, ...)                                           \
+  jobject make_java_##Class(JNIEnv* env, const Record* record) {                    \
+    return toJava(env, java::Class, record);                                        \
+  }                                                                                 \
+  jobject build_java_##Class(JNIEnv* env, KeptClass& type, const Record& members) { \
+    const Record* record = &members;                                                \
+    return build(env, type, [&](FieldWriter& writer) { __VA_ARGS__ return 0; });    \
   }
 #include "classes/all.def"
 
