@@ -40,8 +40,9 @@ struct DataClass {
   int (*toC)(JNIEnv*, jobject, Record*);
   // What toJava() does, once the class has been found.
   jobject (*build)(JNIEnv*, KeptClass&, const Record&);
-  // What the conversions to Java have found of the class.
+  // What the conversions to Java have found of the class, and of the class of an array of it.
   KeptClass* kept;
+  KeptClass* keptArray;
 
   const char* signature(size_t dimensions = 0) const { return signatures[dimensions]; }
 
@@ -72,7 +73,7 @@ int make_Date(JNIEnv* env, jobject calendar, std::tm* date);
 namespace java {
 #define CALENDAR "java/util/GregorianCalendar"
 inline constexpr DataClass<std::tm> GregorianCalendar{
-    CALENDAR, SIGNATURES_OF(CALENDAR), make_java_Date, make_Date, nullptr, nullptr};
+    CALENDAR, SIGNATURES_OF(CALENDAR), make_java_Date, make_Date, nullptr, nullptr, nullptr};
 #undef CALENDAR
 }  // namespace java
 
@@ -91,12 +92,14 @@ constexpr size_t countOf(std::initializer_list<int> members) { return members.si
   namespace kept {                                                                \
   inline constinit KeptFields<countOf({__VA_ARGS__})> Class##Fields{};            \
   inline constinit KeptClass Class{FRONT_END_PACKAGE #Class, Class##Fields};      \
+  inline constinit KeptClass Class##Array{"[L" FRONT_END_PACKAGE #Class ";"};     \
   }                                                                               \
   namespace java {                                                                \
   inline constexpr DataClass<::Record> Class{                                     \
       FRONT_END_PACKAGE #Class, SIGNATURES_OF(FRONT_END_PACKAGE #Class),          \
       make_java_##Class,        make_##Record,                                    \
-      build_java_##Class,       &kept::Class};                                    \
+      build_java_##Class,       &kept::Class,                                     \
+      &kept::Class##Array};                                                       \
   }
 #include "classes/all.def"
 #undef FIELD

@@ -12,6 +12,8 @@ constexpr KXResult kNeverThrown = 256;
 
 constexpr const char* kClassNotFound = "java/lang/ClassNotFoundException";
 
+constinit KeptClass keptStrings{kStringClass};
+
 // Room for `count` values, on the stack when they are as few as those of a record's member.
 template <class T>
 class Scratch {
@@ -155,7 +157,7 @@ jstring newString(JNIEnv* env, std::string_view text) {
 }
 
 jobjectArray newStringArray(JNIEnv* env, const char* rows, jsize count, size_t rowSize) {
-  return newArray(env, kStringClass, count,
+  return newArray(env, keptStrings, count,
                   [&](jsize i) { return newString(env, textWithin(rows + i * rowSize, rowSize)); });
 }
 

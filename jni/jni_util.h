@@ -128,6 +128,11 @@ jobjectArray newArray(JNIEnv* env, const char* className, jsize length, Element 
   return fillArray(env, new_object_array(env, className, length), length, element);
 }
 
+template <class Element>
+jobjectArray newArray(JNIEnv* env, KeptClass& type, jsize length, Element element) {
+  return fillArray(env, new_object_array(env, type.find(env), length), length, element);
+}
+
 // The text in a buffer that may lack its NUL.
 std::string_view textWithin(const char* buffer, size_t size);
 

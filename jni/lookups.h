@@ -5,11 +5,11 @@
 // it always was, and raises its exception there, which ends the conversion: a front end that does
 // not fit the bridge fails as it always did, in its first call and in every later one.
 //
-// The classes that the conversions to Java make objects of are kept for the life of the process,
-// one KeptClass for each, since the front end's classes never unload. Any thread may find and
-// publish what is missing from them; none takes a lock, so a class loader that FindClass runs may
-// call back into the bridge. What a conversion to C looks up depends on the object that it reads,
-// which may be of a subclass: that lasts for one native method only.
+// The classes that the conversions to Java make objects and arrays of are kept for the life of the
+// process, one KeptClass for each, since the front end's classes never unload. Any thread may find
+// and publish what is missing from them; none takes a lock, so a class loader that FindClass runs
+// may call back into the bridge. What a conversion to C looks up depends on the object that it
+// reads, which may be of a subclass: that lasts for one native method only.
 #pragma once
 
 #include <jni.h>
@@ -42,7 +42,7 @@ class FieldTable {
 // by the first thread that finds it.
 class KeptClass final : public FieldTable {
  public:
-  constexpr KeptClass(const char* name, std::span<std::atomic<jfieldID>> fields)
+  constexpr explicit KeptClass(const char* name, std::span<std::atomic<jfieldID>> fields = {})
       : name_(name), fields_(fields) {}
   KeptClass(const KeptClass&) = delete;
   KeptClass& operator=(const KeptClass&) = delete;

@@ -6,6 +6,8 @@
 namespace qelm::jni {
 namespace {
 
+constinit KeptClass keptIntRows{"[I"};
+
 // Copies members into the fields of one object. Each function gives 0 or kConversionFailed.
 class FieldWriter {
  public:
@@ -56,7 +58,7 @@ class FieldWriter {
     const auto row = [&](jsize i) {
       return newIntArray(env_, reinterpret_cast<const jint*>(words[i]), Columns);
     };
-    return storeNew(env_, next(field, "[[I"), newArray(env_, "[I", Rows, row));
+    return storeNew(env_, next(field, "[[I"), newArray(env_, keptIntRows, Rows, row));
   }
 
   template <class Record>
@@ -78,7 +80,7 @@ class FieldWriter {
             const DataClass<Record>& type) {
     const auto row = [&](jsize i) { return type.arrayToJava(env_, records[i], Columns); };
     return storeNew(env_, next(field, type.signature(2)),
-                    newArray(env_, type.signature(1), Rows, row));
+                    newArray(env_, *type.keptArray, Rows, row));
   }
 
  private:
