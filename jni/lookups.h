@@ -37,9 +37,9 @@ class FieldTable {
   ~FieldTable() = default;
 };
 
-// A class of the front end that the conversions to Java make objects of, with its constructor
-// without arguments and the fields that they have found in it. Each is published at most once,
-// by the first thread that finds it.
+// A class that the conversions to Java make objects or arrays of, with its constructor without
+// arguments and the fields that they have found in it. Each is published at most once, by the
+// first thread that finds it.
 class KeptClass final : public FieldTable {
  public:
   constexpr explicit KeptClass(const char* name, std::span<std::atomic<jfieldID>> fields = {})
