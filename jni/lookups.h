@@ -124,7 +124,6 @@ class Lookups::Scope {
   Scope& operator=(const Scope&) = delete;
   ~Scope();
 
-  Lookups& operator*() const { return *lookups_; }
   Lookups* operator->() const { return lookups_; }
 
  private:
