@@ -38,8 +38,9 @@ class FieldTable {
 };
 
 // A class that the conversions to Java make objects or arrays of, with its constructor without
-// arguments and the fields that they have found in it. Each is published at most once, by the
-// first thread that finds it.
+// arguments and the fields that they have found in it. The class is published once, by the first
+// thread that finds it; a constructor or field may be stored by each thread that finds it, and is
+// the same for all.
 class KeptClass final : public FieldTable {
  public:
   constexpr explicit KeptClass(const char* name, std::span<std::atomic<jfieldID>> fields = {})
