@@ -2,7 +2,6 @@
 
 #include <poll.h>
 
-#include <algorithm>
 #include <thread>
 
 #include "core/posix.h"
@@ -21,14 +20,7 @@ std::chrono::milliseconds monotonicTime() {
 
 bool waitReady(int fd, short events, Deadline deadline) {
   pollfd wanted{fd, events, 0};
-  return resumed([&] {
-           int timeout = -1;
-           if (deadline) {
-             timeout = static_cast<int>(
-                 std::max(*deadline - monotonicTime(), std::chrono::milliseconds{0}).count());
-           }
-           return ::poll(&wanted, 1, timeout);
-         }) > 0;
+  return resumed([&] { return ::poll(&wanted, 1, pollTimeout(deadline)); }) > 0;
 }
 
 }  // namespace qelm

@@ -22,6 +22,13 @@ int csleep(int seconds);
 // The time since some fixed moment; setting the date does not move it.
 std::chrono::milliseconds monotonicTime();
 
+// The timeout of poll() that ends a wait at the deadline: -1 without one, 0 once it has passed.
+inline int pollTimeout(Deadline deadline) {
+  if (!deadline) return -1;
+  return static_cast<int>(
+      std::max(*deadline - monotonicTime(), std::chrono::milliseconds{0}).count());
+}
+
 // Waits until the descriptor is ready for the events of poll() asked for, or has failed or hung up;
 // false when the deadline comes first.
 bool waitReady(int fd, short events, Deadline deadline);

@@ -53,7 +53,7 @@ KXResult setSnmpFile() {
 // The first answer is a UNIT ATTENTION, and the command is made again. Its sense data comes with
 // the status, or is fetched with a command of its own.
 void attendOnce(sim::Array& array, sim::Op op, bool fetched) {
-  array.inject({.op = op, .status = sim::check(6, 0x2900), .senseOnRequest = fetched});
+  array.inject({.op = op, .status = sim::unitAttention(), .senseOnRequest = fetched});
 }
 
 void attendAndFetch(sim::Array& array) { attendOnce(array, sim::Op::TestUnitReady, true); }

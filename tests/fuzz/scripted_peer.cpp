@@ -34,14 +34,17 @@ constexpr size_t kHeaderLength = 4;
 constexpr size_t kLinkReplyLength = 6;
 constexpr uint8_t kLinkRequest = 0x51;
 constexpr uint8_t kOpenLink = 1;
+constexpr uint8_t kLinkBusy = 1;  // in the reply's first parameter byte
+// Their length field announces data to come, not a parameter.
+constexpr uint8_t kDataRequest = 0x23;
+constexpr uint8_t kDataAnnounced = 0x25;
 constexpr int kPatience = 10000;  // milliseconds, for bytes that are on their way already
 
-// Of the whole message that begins there. The two codes whose length field announces data have no
-// parameter.
+// Of the whole message that begins there.
 size_t lengthOfMessageAt(std::string_view bytes) {
   const auto code = static_cast<uint8_t>(bytes[0]);
   const size_t length = static_cast<uint8_t>(bytes[2]) << 8 | static_cast<uint8_t>(bytes[3]);
-  return kHeaderLength + (code == 0x23 || code == 0x25 ? 0 : length);
+  return kHeaderLength + (code == kDataRequest || code == kDataAnnounced ? 0 : length);
 }
 
 struct Script {
@@ -142,6 +145,7 @@ std::optional<std::string_view> takeFromPart(size_t count) {
 
 // To one whole message of the library.
 void answer(std::string_view message) {
+  // A link reply of two parameter bytes, the first of them not busy.
   constexpr std::string_view kGranted{"\x52\x00\x00\x02\x00\x00", kLinkReplyLength};
   const bool linkRequest = static_cast<uint8_t>(message[0]) == kLinkRequest;
   const bool opening = linkRequest && message.size() > kHeaderLength &&
@@ -165,7 +169,7 @@ void answer(std::string_view message) {
   }
   talk.silent = !reply;
   if (!reply) return;
-  if (opening && static_cast<uint8_t>((*reply)[kHeaderLength]) != 1) ++talk.linksOpen;
+  if (opening && static_cast<uint8_t>((*reply)[kHeaderLength]) != kLinkBusy) ++talk.linksOpen;
   talk.answer = *reply;
   sendAnswer();
 }

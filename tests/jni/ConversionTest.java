@@ -15,6 +15,11 @@ import talvoro.str.diskarray.*;
 
 /** Records and texts between Java and the fake library. */
 class ConversionTest {
+  // WWNPortInfo in C: three ints, then 128 WWNPermInfo records.
+  private static final int PORT_HEAD = 12;
+  private static final int PERMISSION = 98;
+  private static final int PORT = PORT_HEAD + 128 * PERMISSION;
+
   private final Samples samples = new Samples();
 
   static Stream<String> dataClasses() {
@@ -62,9 +67,10 @@ class ConversionTest {
     port.permission = given;
 
     int[] head = {port.lun_security, port.permission_count, port.security_chk_lv};
-    byte[] expected = Arrays.copyOf(Records.fromC(head), 12 + 128 * 98);
-    System.arraycopy(Records.bytesOf(given[1].node_name), 0, expected, 12 + 98, 16);
-    System.arraycopy(Records.towardsC(given[2]), 0, expected, 12 + 2 * 98, 98);
+    byte[] expected = Arrays.copyOf(Records.fromC(head), PORT);
+    System.arraycopy(Records.bytesOf(given[1].node_name), 0, expected, PORT_HEAD + PERMISSION, 16);
+    System.arraycopy(
+        Records.towardsC(given[2]), 0, expected, PORT_HEAD + 2 * PERMISSION, PERMISSION);
     assertArrayEquals(expected, FakeLibrary.toRecord("WWNPortInfo", port));
   }
 
@@ -82,7 +88,7 @@ class ConversionTest {
     ((WWNPermInfo) shadowing).port_name = plain.port_name;
 
     port.permission = new WWNPermInfo[] {plain, meant, plain};
-    byte[] expected = Arrays.copyOf(Records.towardsC(port), 12 + 128 * 98);
+    byte[] expected = Arrays.copyOf(Records.towardsC(port), PORT);
     port.permission = new WWNPermInfo[] {plain, shadowing, plain};
     assertArrayEquals(expected, FakeLibrary.toRecord("WWNPortInfo", port));
   }

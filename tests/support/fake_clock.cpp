@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -83,11 +82,8 @@ bool waitReady(int fd, short events, Deadline deadline) {
     return ready;
   };
   while (true) {
-    const int timeout =
-        deadline ? static_cast<int>(std::max(*deadline - monotonicTime(), milliseconds{0}).count())
-                 : -1;
     pollfd watched[] = {{fd, events, 0}, {clockMoved[0], POLLIN, 0}};
-    const int n = ::poll(watched, 2, timeout);
+    const int n = ::poll(watched, 2, pollTimeout(deadline));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0 || watched[0].revents != 0) return ended(n > 0);
     for (char moved = 0; ::read(clockMoved[0], &moved, 1) == 1;) {

@@ -55,7 +55,7 @@ void writeLus(FileCreate& file, const Unit& unit, const StorageLists& lists) {
 
 char levelCharacter(int level) {
   constexpr Word kLetters[] = {{QELM_RAID_0_1, "A"}, {128, "B"}, {193, "C"}};
-  const int code = level & 0xFF;
+  const int code = static_cast<uint8_t>(level);
   return inRange(code, 0, 9) ? static_cast<char>('0' + code) : *wordFor(kLetters, code, "?");
 }
 
