@@ -3,6 +3,7 @@
 // Making an argument cannot fail: it converts and allocates only in call(), inside the frame.
 #pragma once
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -49,8 +50,36 @@ class Buffer {
   }
 
   T* get() const { return memory_.get(); }
+  T* release() { return memory_.release(); }
 
  private:
+  std::unique_ptr<T, Free> memory_;
+};
+
+// The one record of its kind that the bridge keeps for the life of the process, for a record so
+// large that the system would map and clear fresh pages for it in every call. A call takes it and
+// gives it back when it ends. A call that overlaps another gets a zero-filled record of its own,
+// so that no two fill the same one. The `KX_` function must clear the record before it fills it.
+template <class T>
+class KeptRecord {
+ public:
+  KeptRecord() : memory_(spare_.exchange(nullptr, std::memory_order_acquire)) {
+    if (!memory_) memory_.reset(Buffer<T>{}.release());
+  }
+  KeptRecord(const KeptRecord&) = delete;
+  KeptRecord& operator=(const KeptRecord&) = delete;
+  ~KeptRecord() {
+    T* none = nullptr;
+    if (spare_.compare_exchange_strong(none, memory_.get(), std::memory_order_release)) {
+      static_cast<void>(memory_.release());
+    }
+  }
+
+  T* get() const { return memory_.get(); }
+
+ private:
+  static inline constinit std::atomic<T*> spare_{nullptr};
+
   std::unique_ptr<T, Free> memory_;
 };
 

@@ -84,10 +84,10 @@ class Frame {
     });
   }
 
-  template <class Record, class Function, class... Arguments>
+  template <template <class> class Room = Buffer, class Record, class Function, class... Arguments>
   jobject get(const DataClass<Record>& type, Function function, Arguments&&... arguments) const {
     return run([&] {
-      const Buffer<Record> record;
+      const Room<Record> record;
       call(env_, function, arguments..., record.get());
       return made(type.toJava(env_, record.get()));
     });

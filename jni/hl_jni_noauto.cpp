@@ -95,8 +95,10 @@ NATIVE(jobjectArray, FibreInfoPermissionImport, jstring unit, jstring path, jint
   });
 }
 
+// KX_GetAllInformation() clears the record before it fills it.
 NATIVE(jobject, GetAllInformation, jstring unit) {
-  return Frame{env}.get(java::ArrayAllInformation, KX_GetAllInformation, UnitName{unit});
+  return Frame{env}.get<KeptRecord>(java::ArrayAllInformation, KX_GetAllInformation,
+                                    UnitName{unit});
 }
 
 NATIVE(jobjectArray, GetDriveStatus, jstring unit) {
