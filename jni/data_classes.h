@@ -38,25 +38,32 @@ struct DataClass {
   jobject (*toJava)(JNIEnv*, const Record*);
   // 0, kNullObject or kConversionFailed. Members behind the first failure are left as they were.
   int (*toC)(JNIEnv*, jobject, Record*);
-  // What toJava() does, once the class has been found.
-  jobject (*build)(JNIEnv*, KeptClass&, const Record&);
+  // What toJava() does, once the class has been found. Room for the object must have been
+  // reserved.
+  jobject (*build)(JNIEnv*, References&, KeptClass&, const Record&);
   // What the conversions to Java have found of the class, and of the class of an array of it.
   KeptClass* kept;
   KeptClass* keptArray;
 
   const char* signature(size_t dimensions = 0) const { return signatures[dimensions]; }
 
-  // As toJava(), for a record that is there.
-  jobject objectToJava(JNIEnv* env, const Record& record) const {
+  // As toJava(), for a record that is there, inside another conversion to Java.
+  jobject objectToJava(JNIEnv* env, References& references, const Record& record) const {
     flushBeforeConverting<Record>();
-    return kept->find(env) ? build(env, *kept, record) : nullptr;
+    return kept->find(env) ? build(env, references, *kept, record) : nullptr;
+  }
+
+  jobjectArray arrayToJava(JNIEnv* env, References& references, const Record* records,
+                           jsize count) const {
+    return newArray(env, references, *kept, count, [&](jsize i) {
+      flushBeforeConverting<Record>();
+      return build(env, references, *kept, records[i]);
+    });
   }
 
   jobjectArray arrayToJava(JNIEnv* env, const Record* records, jsize count) const {
-    return fillArray(env, new_object_array(env, kept->find(env), count), count, [&](jsize i) {
-      flushBeforeConverting<Record>();
-      return build(env, *kept, records[i]);
-    });
+    References references{env};
+    return references.keep(arrayToJava(env, references, records, count));
   }
 };
 
@@ -85,21 +92,22 @@ constexpr size_t countOf(std::initializer_list<int> members) { return members.si
 #define TEXTS_FIELD(member, count) 1,
 #define DATE_FIELD(member) 1,
 
-#define DATA_CLASS_OF(Class, Record, ...)                                         \
-  jobject make_java_##Class(JNIEnv* env, const Record* record);                   \
-  jobject build_java_##Class(JNIEnv* env, KeptClass& type, const Record& record); \
-  int make_##Record(JNIEnv* env, jobject object, Record* record);                 \
-  namespace kept {                                                                \
-  inline constinit KeptFields<countOf({__VA_ARGS__})> Class##Fields{};            \
-  inline constinit KeptClass Class{FRONT_END_PACKAGE #Class, Class##Fields};      \
-  inline constinit KeptClass Class##Array{"[L" FRONT_END_PACKAGE #Class ";"};     \
-  }                                                                               \
-  namespace java {                                                                \
-  inline constexpr DataClass<::Record> Class{                                     \
-      FRONT_END_PACKAGE #Class, SIGNATURES_OF(FRONT_END_PACKAGE #Class),          \
-      make_java_##Class,        make_##Record,                                    \
-      build_java_##Class,       &kept::Class,                                     \
-      &kept::Class##Array};                                                       \
+#define DATA_CLASS_OF(Class, Record, ...)                                          \
+  jobject make_java_##Class(JNIEnv* env, const Record* record);                    \
+  jobject build_java_##Class(JNIEnv* env, References& references, KeptClass& type, \
+                             const Record& record);                                \
+  int make_##Record(JNIEnv* env, jobject object, Record* record);                  \
+  namespace kept {                                                                 \
+  inline constinit KeptFields<countOf({__VA_ARGS__})> Class##Fields{};             \
+  inline constinit KeptClass Class{FRONT_END_PACKAGE #Class, Class##Fields};       \
+  inline constinit KeptClass Class##Array{"[L" FRONT_END_PACKAGE #Class ";"};      \
+  }                                                                                \
+  namespace java {                                                                 \
+  inline constexpr DataClass<::Record> Class{                                      \
+      FRONT_END_PACKAGE #Class, SIGNATURES_OF(FRONT_END_PACKAGE #Class),           \
+      make_java_##Class,        make_##Record,                                     \
+      build_java_##Class,       &kept::Class,                                      \
+      &kept::Class##Array};                                                        \
   }
 #include "classes/all.def"
 #undef FIELD

@@ -56,7 +56,10 @@ jobjectArray getHolder(JNIEnv* env, Function function, Arguments&&... arguments)
   return Frame{env}.run([&] {
     char holder[QELM_HOLDER_SIZE]{};
     call(env, function, arguments..., holder);
-    return holder[0] ? made(newStringArray(env, holder, 2, QELM_HOLDER_USER_OFFSET)) : nullptr;
+    if (!holder[0]) return jobjectArray{};
+    References references{env};
+    return made(
+        references.keep(newStringArray(env, references, holder, 2, QELM_HOLDER_USER_OFFSET)));
   });
 }
 

@@ -156,8 +156,9 @@ jstring newString(JNIEnv* env, std::string_view text) {
   return env->NewString(characters.data(), static_cast<jsize>(length));
 }
 
-jobjectArray newStringArray(JNIEnv* env, const char* rows, jsize count, size_t rowSize) {
-  return newArray(env, keptStrings, count,
+jobjectArray newStringArray(JNIEnv* env, References& references, const char* rows, jsize count,
+                            size_t rowSize) {
+  return newArray(env, references, keptStrings, count,
                   [&](jsize i) { return newString(env, textWithin(rows + i * rowSize, rowSize)); });
 }
 
@@ -265,9 +266,9 @@ int jni_set_string(JNIEnv* env, const Field& field, std::string_view text) {
   return storeNew(env, field, newString(env, text));
 }
 
-int jni_set_str_array(JNIEnv* env, const Field& field, const char* rows, jsize count,
-                      size_t rowSize) {
-  return storeNew(env, field, newStringArray(env, rows, count, rowSize));
+int jni_set_str_array(JNIEnv* env, References& references, const Field& field, const char* rows,
+                      jsize count, size_t rowSize) {
+  return storeNew(env, field, newStringArray(env, references, rows, count, rowSize));
 }
 
 int jni_set_int_array(JNIEnv* env, const Field& field, const jint* values, jsize count) {
@@ -275,15 +276,14 @@ int jni_set_int_array(JNIEnv* env, const Field& field, const jint* values, jsize
 }
 
 int jni_set_byte_array(JNIEnv* env, const Field& field, const unsigned char* bytes, jsize count) {
-  const Local<jbyteArray> array{env, jni_get_object(env, field)};
+  const auto array = static_cast<jbyteArray>(jni_get_object(env, field));
   if (!array) return kConversionFailed;
   env->SetByteArrayRegion(array, 0, count, reinterpret_cast<const jbyte*>(bytes));
   return checkException(env);
 }
 
 int storeNew(JNIEnv* env, const Field& field, jobject made) {
-  const Local value{env, made};
-  return value ? jni_set_object(env, field, value) : kConversionFailed;
+  return made ? jni_set_object(env, field, made) : kConversionFailed;
 }
 
 int print_jobject(JNIEnv* env, jobject object) {

@@ -6,12 +6,14 @@
 // pending: the caller must make no further JNI call, but return the failure up to the frame of
 // the native method.
 //
-// Every local reference is owned by a Local, or handed up as the result, so that a conversion of
-// any size holds only as many at a time as its records are deep.
+// A conversion to Java keeps every local reference that it makes until it ends (References).
+// Elsewhere a local reference is owned by a Local, or handed up as the result, so that a
+// conversion to C holds only as many at a time as its records are deep.
 #pragma once
 
 #include <jni.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <string_view>
@@ -49,6 +51,48 @@ class Local {
  private:
   JNIEnv* env_;
   Reference reference_;
+};
+
+// The local references of one conversion to Java, which keeps all it makes until it ends: deleting
+// each as soon as it is stored would cost a call into the virtual machine for each. The machine
+// asks a method to reserve room for more than a few, so the conversion makes them in local frames
+// of its own, opened as they fill, and closes them all at its end but for its result. The
+// conversions of the records inside an object or array make theirs in the frames of the outermost.
+class References {
+ public:
+  explicit References(JNIEnv* env) : env_(env) {}
+  References(const References&) = delete;
+  References& operator=(const References&) = delete;
+  ~References() { static_cast<void>(keep(jobject{})); }
+
+  // Room for `count` more, to be taken before they are made. The machine refuses only when it
+  // has no memory left.
+  void reserve(jsize count) {
+    if (count > room_) open(std::max(count, kFrame));
+    room_ -= count;
+  }
+
+  // Ends the conversion with its result, which becomes a reference of the frame that the
+  // conversion began in. Every other reference that it made is gone.
+  template <class Reference>
+  Reference keep(Reference result) {
+    for (; frames_ > 0; --frames_) result = static_cast<Reference>(env_->PopLocalFrame(result));
+    room_ = 0;
+    return result;
+  }
+
+ private:
+  static constexpr jsize kFrame = 4096;
+
+  void open(jsize size) {
+    if (env_->PushLocalFrame(size) != 0) throw std::bad_alloc{};
+    ++frames_;
+    room_ = size;
+  }
+
+  JNIEnv* env_;
+  jsize room_ = 0;
+  int frames_ = 0;
 };
 
 // The modified UTF-8 bytes of a string, with a NUL; null for a null string or an exception.
@@ -108,29 +152,36 @@ jobject construct(JNIEnv* env, const char* className, const char* signature,
   return constructor ? env->NewObject(type, constructor, arguments...) : nullptr;
 }
 
-// Gives element i of a new array of `length` the new reference `element(i)`. The array is
-// complete, or null.
+// Gives element i of a new array of `length` the new reference `element(i)`, which it keeps. The
+// array is complete, or null. Room for the array itself must have been reserved.
 template <class Element>
-jobjectArray fillArray(JNIEnv* env, jobjectArray made, jsize length, Element element) {
-  Local<jobjectArray> array{env, made};
+jobjectArray fillArray(JNIEnv* env, References& references, jobjectArray array, jsize length,
+                       Element element) {
   if (!array) return nullptr;
   for (jsize i = 0; i < length; ++i) {
-    const Local value{env, element(i)};
+    references.reserve(1);
+    const jobject value = element(i);
     if (!value) return nullptr;
     // An element of the array's own class, within its length: nothing can be thrown.
     env->SetObjectArrayElement(array, i, value);
   }
-  return array.release();
+  return array;
 }
 
+template <class Element>
+jobjectArray newArray(JNIEnv* env, References& references, KeptClass& type, jsize length,
+                      Element element) {
+  references.reserve(1);
+  return fillArray(env, references, new_object_array(env, type.find(env), length), length, element);
+}
+
+// The same for an array that a method makes by itself, as a conversion of its own.
 template <class Element>
 jobjectArray newArray(JNIEnv* env, const char* className, jsize length, Element element) {
-  return fillArray(env, new_object_array(env, className, length), length, element);
-}
-
-template <class Element>
-jobjectArray newArray(JNIEnv* env, KeptClass& type, jsize length, Element element) {
-  return fillArray(env, new_object_array(env, type.find(env), length), length, element);
+  References references{env};
+  references.reserve(1);
+  return references.keep(
+      fillArray(env, references, new_object_array(env, className, length), length, element));
 }
 
 // The text in a buffer that may lack its NUL.
@@ -141,7 +192,8 @@ std::string_view textWithin(const char* buffer, size_t size);
 jstring newString(JNIEnv* env, std::string_view text);
 
 // An array of `count` texts that lie `rowSize` bytes apart.
-jobjectArray newStringArray(JNIEnv* env, const char* rows, jsize count, size_t rowSize);
+jobjectArray newStringArray(JNIEnv* env, References& references, const char* rows, jsize count,
+                            size_t rowSize);
 
 // Texts towards C are cut to `size` - 1 bytes, even inside a character, and padded with NULs.
 // The first gives modified UTF-8, and counts the empty string as a failure; the second EUC-JP.
@@ -186,18 +238,19 @@ int jni_get_int_array(JNIEnv* env, const Field& field, jint* values, jsize count
 int jni_get_int_2array(JNIEnv* env, const Field& field, jint* values, jsize rows, jsize columns);
 int jni_get_byte_array(JNIEnv* env, const Field& field, unsigned char* bytes, jsize count);
 
-// Writing a field. Once it is found, storing in it cannot raise an exception.
+// Writing a field. Once it is found, storing in it cannot raise an exception. Room for the one
+// reference that each but jni_set_int() makes must have been reserved.
 int jni_set_object(JNIEnv* env, const Field& field, jobject value);
 int jni_set_int(JNIEnv* env, const Field& field, jint value);
 int jni_set_string(JNIEnv* env, const Field& field, std::string_view text);
-int jni_set_str_array(JNIEnv* env, const Field& field, const char* rows, jsize count,
-                      size_t rowSize);
+int jni_set_str_array(JNIEnv* env, References& references, const Field& field, const char* rows,
+                      jsize count, size_t rowSize);
 int jni_set_int_array(JNIEnv* env, const Field& field, const jint* values, jsize count);
 
 // Writes into the array that the field already holds: the class's constructor must create it.
 int jni_set_byte_array(JNIEnv* env, const Field& field, const unsigned char* bytes, jsize count);
 
-// Stores and gives up a reference that has just been made. Null means that making it failed.
+// Stores a reference that has just been made. Null means that making it failed.
 int storeNew(JNIEnv* env, const Field& field, jobject made);
 
 // System.out.println(object), for debugging: 0, or -1 for a failure.

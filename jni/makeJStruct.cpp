@@ -9,10 +9,12 @@ namespace {
 constinit KeptClass keptIntRows{"[I"};
 
 // Copies members into the fields of one object. Each function gives 0 or kConversionFailed.
+// Each member but a number keeps one reference, whose room is reserved before it is made; an array
+// reserves room for itself and for its elements.
 class FieldWriter {
  public:
-  FieldWriter(JNIEnv* env, jobject object, KeptClass& type)
-      : env_(env), object_(object), type_(type) {}
+  FieldWriter(JNIEnv* env, References& references, jobject object, KeptClass& type)
+      : env_(env), references_(references), object_(object), type_(type) {}
 
   // Any other byte needs SIGNED_FIELD: the sign of a plain char differs from host to host.
   template <class Integer>
@@ -28,29 +30,31 @@ class FieldWriter {
 
   template <size_t N>
   int write(const char* field, const char (&text)[N]) {
-    return jni_set_string(env_, next(field, kStringSignature), textWithin(text, N));
+    return jni_set_string(env_, reserveFor(field, kStringSignature), textWithin(text, N));
   }
 
   template <size_t Count, size_t N>
   int write(const char* field, const char (&texts)[Count][N], jsize used) {
-    return jni_set_str_array(env_, next(field, kStringArraySignature),
+    return jni_set_str_array(env_, references_, next(field, kStringArraySignature),
                              reinterpret_cast<const char*>(texts),
                              std::clamp<jsize>(used, 0, Count), N);
   }
 
   template <size_t N>
   int write(const char* field, const signed char (&bytes)[N]) {
-    return storeNew(env_, next(field, "[I"), jni_create_int_array_from_char(env_, bytes, N));
+    const Field made = reserveFor(field, "[I");
+    return storeNew(env_, made, jni_create_int_array_from_char(env_, bytes, N));
   }
 
   template <size_t N>
   int write(const char* field, const unsigned char (&bytes)[N]) {
-    return jni_set_byte_array(env_, next(field, "[B"), bytes, N);
+    return jni_set_byte_array(env_, reserveFor(field, "[B"), bytes, N);
   }
 
   template <Word T, size_t N>
   int write(const char* field, const T (&words)[N]) {
-    return jni_set_int_array(env_, next(field, "[I"), reinterpret_cast<const jint*>(words), N);
+    return jni_set_int_array(env_, reserveFor(field, "[I"), reinterpret_cast<const jint*>(words),
+                             N);
   }
 
   template <Word T, size_t Rows, size_t Columns>
@@ -58,38 +62,52 @@ class FieldWriter {
     const auto row = [&](jsize i) {
       return newIntArray(env_, reinterpret_cast<const jint*>(words[i]), Columns);
     };
-    return storeNew(env_, next(field, "[[I"), newArray(env_, keptIntRows, Rows, row));
+    return storeNew(env_, next(field, "[[I"), newArray(env_, references_, keptIntRows, Rows, row));
   }
 
   template <class Record>
   int write(const char* field, const Record& record, const DataClass<Record>& type) {
-    return storeNew(env_, next(field, type.signature()), type.objectToJava(env_, record));
+    const Field made = reserveFor(field, type.signature());
+    return storeNew(env_, made, type.objectToJava(env_, references_, record));
   }
 
+  // make_java_Date() also looks its class up, and lets that reference go.
   int write(const char* field, const std::tm& date, const DataClass<std::tm>& type) {
-    return storeNew(env_, next(field, type.signature()), make_java_Date(env_, &date));
+    const Field made = reserveFor(field, type.signature());
+    references_.reserve(1);
+    return storeNew(env_, made, make_java_Date(env_, &date));
   }
 
   template <class Record, size_t N>
   int write(const char* field, const Record (&records)[N], const DataClass<Record>& type) {
-    return storeNew(env_, next(field, type.signature(1)), type.arrayToJava(env_, records, N));
+    return storeNew(env_, next(field, type.signature(1)),
+                    type.arrayToJava(env_, references_, records, N));
   }
 
   template <class Record, size_t Rows, size_t Columns>
   int write(const char* field, const Record (&records)[Rows][Columns],
             const DataClass<Record>& type) {
-    const auto row = [&](jsize i) { return type.arrayToJava(env_, records[i], Columns); };
+    const auto row = [&](jsize i) {
+      return type.arrayToJava(env_, references_, records[i], Columns);
+    };
     return storeNew(env_, next(field, type.signature(2)),
-                    newArray(env_, *type.keptArray, Rows, row));
+                    newArray(env_, references_, *type.keptArray, Rows, row));
   }
 
  private:
-  // The members come in the same order in every object of the class.
+  // The field that the next member goes to, with room for the reference made for it. The members
+  // come in the same order in every object of the class.
+  Field reserveFor(const char* field, const char* signature) {
+    references_.reserve(1);
+    return next(field, signature);
+  }
+
   Field next(const char* field, const char* signature) {
     return {object_, type_, slot_++, field, signature};
   }
 
   JNIEnv* env_;
+  References& references_;
   jobject object_;
   KeptClass& type_;
   size_t slot_ = 0;
@@ -101,15 +119,17 @@ jobject toJava(JNIEnv* env, const DataClass<Record>& type, const Record* record)
     flushBeforeConverting<Record>();
     return nullptr;
   }
-  return type.objectToJava(env, *record);
+  References references{env};
+  references.reserve(1);
+  return references.keep(type.objectToJava(env, references, *record));
 }
 
 template <class Fields>
-jobject build(JNIEnv* env, KeptClass& type, Fields writeFields) {
-  Local object{env, jni_new_object(env, type)};
+jobject build(JNIEnv* env, References& references, KeptClass& type, Fields writeFields) {
+  const jobject object = jni_new_object(env, type);
   if (!object) return nullptr;
-  FieldWriter writer{env, object, type};
-  return writeFields(writer) == 0 ? object.release() : nullptr;
+  FieldWriter writer{env, references, object, type};
+  return writeFields(writer) == 0 ? object : nullptr;
 }
 
 }  // namespace
@@ -123,13 +143,14 @@ jobject build(JNIEnv* env, KeptClass& type, Fields writeFields) {
 #define TEXTS_FIELD(member, count) WRITE(write(#member, record->member, record->count))
 #define DATE_FIELD(member) OBJECT_FIELD(member, GregorianCalendar)
 
-#define DATA_CLASS_OF(Class, Record, ...)                                           \
-  jobject make_java_##Class(JNIEnv* env, const Record* record) {                    \
-    return toJava(env, java::Class, record);                                        \
-  }                                                                                 \
-  jobject build_java_##Class(JNIEnv* env, KeptClass& type, const Record& members) { \
-    const Record* record = &members;                                                \
-    return build(env, type, [&](FieldWriter& writer) { __VA_ARGS__ return 0; });    \
+#define DATA_CLASS_OF(Class, Record, ...)                                                    \
+  jobject make_java_##Class(JNIEnv* env, const Record* record) {                             \
+    return toJava(env, java::Class, record);                                                 \
+  }                                                                                          \
+  jobject build_java_##Class(JNIEnv* env, References& references, KeptClass& type,           \
+                             const Record& members) {                                        \
+    const Record* record = &members;                                                         \
+    return build(env, references, type, [&](FieldWriter& writer) { __VA_ARGS__ return 0; }); \
   }
 #include "classes/all.def"
 
