@@ -58,6 +58,7 @@ Character firstCharacter(std::string_view text) {
   const auto byte = [&](size_t i) -> unsigned { return static_cast<unsigned char>(text[i]); };
   const auto continues = [&](size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
 
+  if (byte(0) < 0x80) return {static_cast<jchar>(byte(0)), 1};
   if ((byte(0) & 0xE0) == 0xC0 && continues(1)) {
     const auto value = static_cast<jchar>((byte(0) & 0x1F) << 6 | (byte(1) & 0x3F));
     if (value >= 0x80 || value == 0) return {value, 2};
