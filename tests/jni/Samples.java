@@ -8,7 +8,16 @@ import talvoro.str.diskarray.*;
 
 /** Makes values in which every number differs, and every text and array has its full size. */
 final class Samples {
-  private final Random random = new Random(1);
+  private final Random random;
+
+  Samples() {
+    this(1);
+  }
+
+  /** Other values, for another seed. */
+  Samples(long seed) {
+    random = new Random(seed);
+  }
 
   <T> T of(Class<T> type) {
     return type.cast(of(type, type));

@@ -1,5 +1,5 @@
 // A stand-in for libqelm740 that keeps the arguments of its last call, and answers as
-// FakeLibrary.java has told it to.
+// FakeLibrary.java has told it to. Each thread has an exchange of its own.
 #pragma once
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include <qelm/all_information.h>
 #include <qelm/raw_access.h>
 
 namespace qelm::fake {
@@ -22,7 +23,7 @@ struct Exchange {
   std::vector<std::string> arguments;
 };
 
-inline Exchange exchange;
+inline thread_local Exchange exchange;
 
 // An argument as bytes: a number, a text without its NUL, or what a pointer points to.
 template <class T>
@@ -44,6 +45,8 @@ template <class T>
 void receiveArgument(T argument) {
   const std::string& output = exchange.outputs[exchange.arguments.size()];
   exchange.arguments.push_back(bytesOf(argument));
+  // The library clears this record before it fills it, and the bridge relies on that.
+  if constexpr (std::is_same_v<T, ArrayAllInformation*>) std::memset(argument, 0, sizeof *argument);
   if constexpr (std::is_same_v<T, char**>) {
     if (exchange.result == 0) *argument = ::strdup(output.c_str());
   } else if constexpr (std::is_convertible_v<T, void*>) {
