@@ -47,7 +47,8 @@ struct DataClass {
 
   const char* signature(size_t dimensions = 0) const { return signatures[dimensions]; }
 
-  // As toJava(), for a record that is there, inside another conversion to Java.
+  // As toJava(), for a record that is there, inside another conversion to Java. Room for the
+  // object must have been reserved.
   jobject objectToJava(JNIEnv* env, References& references, const Record& record) const {
     flushBeforeConverting<Record>();
     return kept->find(env) ? build(env, references, *kept, record) : nullptr;

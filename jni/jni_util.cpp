@@ -129,10 +129,9 @@ jobjectArray new_object_array(JNIEnv* env, jclass type, jsize length) {
 
 // The whole array fits the values, so the copy cannot raise an exception.
 jintArray newIntArray(JNIEnv* env, const jint* values, jsize count) {
-  Local<jintArray> array{env, env->NewIntArray(count)};
-  if (!array) return nullptr;
-  env->SetIntArrayRegion(array, 0, count, values);
-  return array.release();
+  const jintArray array = env->NewIntArray(count);
+  if (array) env->SetIntArrayRegion(array, 0, count, values);
+  return array;
 }
 
 jintArray jni_create_int_array_from_char(JNIEnv* env, const signed char* bytes, jsize count) {

@@ -6,9 +6,10 @@
 // pending: the caller must make no further JNI call, but return the failure up to the frame of
 // the native method.
 //
-// A conversion to Java keeps every local reference that it makes until it ends (References).
-// Elsewhere a local reference is owned by a Local, or handed up as the result, so that a
-// conversion to C holds only as many at a time as its records are deep.
+// A conversion to Java keeps every object, string and array that it makes or reads until it ends
+// (References), and lets each class that it looks up go at once. Elsewhere a local reference is
+// owned by a Local, or handed up as the result, so that a conversion to C holds only as many at a
+// time as its records are deep.
 #pragma once
 
 #include <jni.h>
@@ -33,7 +34,7 @@ inline constexpr const char* kStringClass = "java/lang/String";
 inline constexpr const char* kStringSignature = "Ljava/lang/String;";
 inline constexpr const char* kStringArraySignature = "[Ljava/lang/String;";
 
-// A local reference that ends with its scope, so that a long conversion holds only a few.
+// A local reference that ends with its scope, so that a long conversion to C holds only a few.
 template <class Reference = jobject>
 class Local {
  public:
@@ -238,8 +239,9 @@ int jni_get_int_array(JNIEnv* env, const Field& field, jint* values, jsize count
 int jni_get_int_2array(JNIEnv* env, const Field& field, jint* values, jsize rows, jsize columns);
 int jni_get_byte_array(JNIEnv* env, const Field& field, unsigned char* bytes, jsize count);
 
-// Writing a field. Once it is found, storing in it cannot raise an exception. Room for the one
-// reference that each but jni_set_int() makes must have been reserved.
+// Writing a field. Once it is found, storing in it cannot raise an exception. jni_set_string(),
+// jni_set_int_array() and jni_set_byte_array() each make one reference, whose room must have been
+// reserved; jni_set_str_array() reserves room for all that it makes.
 int jni_set_object(JNIEnv* env, const Field& field, jobject value);
 int jni_set_int(JNIEnv* env, const Field& field, jint value);
 int jni_set_string(JNIEnv* env, const Field& field, std::string_view text);

@@ -71,11 +71,10 @@ class FieldWriter {
     return storeNew(env_, made, type.objectToJava(env_, references_, record));
   }
 
-  // make_java_Date() also looks its class up, and lets that reference go.
+  // Room for the date, and for its class, which make_java_Date() looks up and lets go.
   int write(const char* field, const std::tm& date, const DataClass<std::tm>& type) {
-    const Field made = reserveFor(field, type.signature());
-    references_.reserve(1);
-    return storeNew(env_, made, make_java_Date(env_, &date));
+    references_.reserve(2);
+    return storeNew(env_, next(field, type.signature()), make_java_Date(env_, &date));
   }
 
   template <class Record, size_t N>
