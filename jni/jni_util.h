@@ -73,6 +73,15 @@ class References {
     room_ -= count;
   }
 
+  // Runs `body`, which answers whether it succeeded, and lets go every reference made in it: for
+  // the elements of an array, which the array holds once they are stored in it.
+  template <class Body>
+  bool apart(Body body) {
+    const Restore restore{*this};
+    open(kFrame);
+    return body();
+  }
+
   // Ends the conversion with its result, which becomes a reference of the frame that the
   // conversion began in. Every other reference that it made is gone.
   template <class Reference>
@@ -90,6 +99,26 @@ class References {
     ++frames_;
     room_ = size;
   }
+
+  // Closes the frames opened since it was made, and gives back the room that was left then.
+  class Restore {
+   public:
+    explicit Restore(References& references)
+        : references_(references), frames_(references.frames_), room_(references.room_) {}
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+    ~Restore() {
+      for (; references_.frames_ > frames_; --references_.frames_) {
+        references_.env_->PopLocalFrame(nullptr);
+      }
+      references_.room_ = room_;
+    }
+
+   private:
+    References& references_;
+    int frames_;
+    jsize room_;
+  };
 
   JNIEnv* env_;
   jsize room_ = 0;
@@ -153,18 +182,32 @@ jobject construct(JNIEnv* env, const char* className, const char* signature,
   return constructor ? env->NewObject(type, constructor, arguments...) : nullptr;
 }
 
-// Gives element i of a new array of `length` the new reference `element(i)`, which it keeps. The
-// array is complete, or null. Room for the array itself must have been reserved.
+// Gives element i of a new array of `length` the new reference `element(i)`. The array is
+// complete, or null. Room for the array itself must have been reserved. A long array lets the
+// references of its elements go after each run of kRunOfElements, once the array holds them, so
+// that a conversion never holds many more than those of one run.
+inline constexpr jsize kRunOfElements = 16;
+
 template <class Element>
 jobjectArray fillArray(JNIEnv* env, References& references, jobjectArray array, jsize length,
                        Element element) {
   if (!array) return nullptr;
-  for (jsize i = 0; i < length; ++i) {
-    references.reserve(1);
-    const jobject value = element(i);
-    if (!value) return nullptr;
-    // An element of the array's own class, within its length: nothing can be thrown.
-    env->SetObjectArrayElement(array, i, value);
+  const auto fill = [&](jsize first, jsize end) {
+    for (jsize i = first; i < end; ++i) {
+      references.reserve(1);
+      const jobject value = element(i);
+      if (!value) return false;
+      // An element of the array's own class, within its length: nothing can be thrown.
+      env->SetObjectArrayElement(array, i, value);
+    }
+    return true;
+  };
+  for (jsize first = 0; first < length; first += kRunOfElements) {
+    const jsize end = std::min(length, first + kRunOfElements);
+    const bool filled = length < kRunOfElements
+                            ? fill(first, end)
+                            : references.apart([&] { return fill(first, end); });
+    if (!filled) return nullptr;
   }
   return array;
 }
