@@ -6,10 +6,10 @@
 // pending: the caller must make no further JNI call, but return the failure up to the frame of
 // the native method.
 //
-// A conversion to Java keeps every object, string and array that it makes or reads until it ends
-// (References), and lets each class that it looks up go at once. Elsewhere a local reference is
-// owned by a Local, or handed up as the result, so that a conversion to C holds only as many at a
-// time as its records are deep.
+// A conversion to Java keeps the objects, strings and arrays that it makes or reads until it ends,
+// or until a long array holds them (References), and lets each class that it looks up go at once.
+// Elsewhere a local reference is owned by a Local, or handed up as the result, so that a
+// conversion to C holds only as many at a time as its records are deep.
 #pragma once
 
 #include <jni.h>
@@ -54,11 +54,12 @@ class Local {
   Reference reference_;
 };
 
-// The local references of one conversion to Java, which keeps all it makes until it ends: deleting
-// each as soon as it is stored would cost a call into the virtual machine for each. The machine
-// asks a method to reserve room for more than a few, so the conversion makes them in local frames
-// of its own, opened as they fill, and closes them all at its end but for its result. The
-// conversions of the records inside an object or array make theirs in the frames of the outermost.
+// The local references of one conversion to Java, which keeps what it makes: deleting each as soon
+// as it is stored would cost a call into the virtual machine for each. The machine asks a method to
+// reserve room for more than a few, so the conversion makes them in local frames of its own, opened
+// as they fill, and closes them at its end but for its result, or once what they hold is stored
+// (apart()). The conversions of the records inside an object or array make theirs in the frames of
+// the outermost.
 class References {
  public:
   explicit References(JNIEnv* env) : env_(env) {}
