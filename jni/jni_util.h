@@ -183,12 +183,14 @@ jobject construct(JNIEnv* env, const char* className, const char* signature,
   return constructor ? env->NewObject(type, constructor, arguments...) : nullptr;
 }
 
-// Gives element i of a new array of `length` the new reference `element(i)`. The array is
-// complete, or null. Room for the array itself must have been reserved. A long array lets the
-// references of its elements go after each run of kRunOfElements, once the array holds them, so
-// that a conversion never holds many more than those of one run.
-inline constexpr jsize kRunOfElements = 16;
+// How many elements of a long array have their references let go together.
+inline constexpr jsize kElementsPerRun = 16;
 
+// Gives element i of a new array of `length` the new reference `element(i)`. The array is
+// complete, or null. Room for the array itself must have been reserved. An array of
+// kElementsPerRun or more lets the references of its elements go after each run of that many,
+// once it holds them, so that a conversion holds those of one run at a time. A shorter one keeps
+// them: a frame of their own would cost two calls more.
 template <class Element>
 jobjectArray fillArray(JNIEnv* env, References& references, jobjectArray array, jsize length,
                        Element element) {
@@ -203,12 +205,11 @@ jobjectArray fillArray(JNIEnv* env, References& references, jobjectArray array, 
     }
     return true;
   };
-  for (jsize first = 0; first < length; first += kRunOfElements) {
-    const jsize end = std::min(length, first + kRunOfElements);
-    const bool filled = length < kRunOfElements
-                            ? fill(first, end)
-                            : references.apart([&] { return fill(first, end); });
-    if (!filled) return nullptr;
+  if (length < kElementsPerRun) return fill(0, length) ? array : nullptr;
+  for (jsize first = 0; first < length;) {
+    const jsize end = first + std::min(kElementsPerRun, length - first);
+    if (!references.apart([&] { return fill(first, end); })) return nullptr;
+    first = end;
   }
   return array;
 }
