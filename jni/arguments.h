@@ -57,7 +57,7 @@ class Buffer {
 };
 
 // The one record of its kind that the bridge keeps for the life of the process, for a record so
-// large that the system would map and clear fresh pages for it in every call. A call takes it and
+// large that allocating and clearing it anew in every call would show. A call takes it and
 // gives it back when it ends. A call that overlaps another gets a zero-filled record of its own,
 // so that no two fill the same one. The `KX_` function must clear the record before it fills it.
 template <class T>
